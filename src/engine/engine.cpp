@@ -1,0 +1,106 @@
+#include "engine/engine.h"
+
+#include "engine/input/input.h"
+#include "engine/platform/settings.h"
+#include "engine/scene/lifecycle.h"
+#include "engine/scene/routines.h"
+#include "engine/scene/scenes.h"
+#include "engine/support/guard.h"
+#include "engine/support/main_thread.h"
+#include "engine/time/time.h"
+
+namespace engine {
+namespace {
+
+/// A scene's start may ask for another scene; this many such rounds are settled before anything is drawn.
+constexpr int LoadRoundsPerFrame = 4;
+
+bool paused = false;
+bool focused = true;
+bool quitRequested = false;
+int targetFrameRate = 60;
+
+void LoadScenes() {
+  for (int round = 0; round < LoadRoundsPerFrame && Scenes::HasPendingLoads(); ++round) {
+    Scenes::ApplyPendingLoads();
+    Lifecycle::RunStarts();
+  }
+}
+
+void StepPhysics() {
+  // Before the steps: bodies back to their simulated poses.
+
+  while (Time::BeginPhysicsStep()) {
+    Lifecycle::RunPhysicsStep();
+    // Simulate and deliver contacts, 2D.
+
+    // Simulate and deliver contacts, 3D.
+
+    Routines::ResumeAfterPhysicsStep();
+    Time::EndPhysicsStep();
+  }
+  // After the steps: interpolate bodies, 2D.
+
+  // After the steps: interpolate bodies, 3D.
+}
+
+void DispatchInterfaceEvents() {}
+
+/// What must be up to date after the game's code and before drawing, whether or not the frame is drawn.
+void SettleFrame() {
+  // Particles.
+
+  // Interface layout.
+}
+
+void Draw() {}
+
+}  // namespace
+
+void Engine::RunFrame(double realSeconds, Drawing drawing) {
+  if (paused) return;
+  Time::BeginFrame(realSeconds);
+  Input::BeginFrame();
+  MainThread::RunPosted();
+  LoadScenes();
+  Lifecycle::RunStarts();
+  StepPhysics();
+  DispatchInterfaceEvents();
+  Lifecycle::RunFrame();
+  Routines::ResumeInFrame();
+  Lifecycle::RunLateFrame();
+  SettleFrame();
+  if (drawing == Drawing::On) Draw();
+  Routines::ResumeAtEndOfFrame();
+  Lifecycle::DestroyDoomed();
+  Settings::EndFrame();
+}
+
+void Engine::SetPaused(bool value) {
+  if (std::exchange(paused, value) == value) return;
+  Lifecycle::NotifyPause(paused);
+  if (paused) Settings::SaveNow();
+}
+
+bool Engine::IsPaused() { return paused; }
+
+void Engine::SetFocus(bool hasFocus) {
+  if (std::exchange(focused, hasFocus) != hasFocus) Lifecycle::NotifyFocus(hasFocus);
+}
+
+int Engine::TargetFrameRate() { return targetFrameRate; }
+void Engine::SetTargetFrameRate(int framesPerSecond) { targetFrameRate = std::max(framesPerSecond, 1); }
+
+void Engine::RequestQuit() { quitRequested = true; }
+bool Engine::IsQuitRequested() { return quitRequested; }
+
+void Engine::Shutdown() {
+  Lifecycle::NotifyQuit();
+  Scenes::UnloadEverything();
+  Guard([] { ShuttingDown.Raise(); });
+  ShuttingDown.Clear();
+  Scenes::UnloadEverything();
+  Settings::SaveNow();
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#include "engine/support/main_thread.h"
+
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/support/guard.h"
+
+namespace engine {
+namespace {
+
+const std::thread::id mainThread = std::this_thread::get_id();
+std::mutex mutex;
+std::vector<std::function<void()>> posted;
+
+}  // namespace
+
+bool MainThread::IsCurrent() { return std::this_thread::get_id() == mainThread; }
+
+void MainThread::Post(std::function<void()> callback) {
+  const std::scoped_lock lock(mutex);
+  posted.push_back(std::move(callback));
+}
+
+void MainThread::RunPosted() {
+  std::vector<std::function<void()>> batch;
+  {
+    const std::scoped_lock lock(mutex);
+    batch.swap(posted);
+  }
+  for (const auto& callback : batch) Guard(callback);
+}
+
+}  // namespace engine

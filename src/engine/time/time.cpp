@@ -1,0 +1,32 @@
+#include "engine/time/time.h"
+
+#include "engine/math/scalars.h"
+
+namespace engine {
+namespace {
+
+constexpr float FastestTimeScale = 100;
+
+}  // namespace
+
+void Time::SetTimeScale(float scale) { timeScale = scale > 0 ? std::min(scale, FastestTimeScale) : 0; }
+
+float Time::PhysicsBlend() { return Clamp01(static_cast<float>(gameNow - physicsNow) / PhysicsStepLength); }
+
+void Time::BeginFrame(double realSeconds) {
+  ++frameCount;
+  realNow = realNow + realSeconds;
+  wallNow = wallNow + realSeconds;
+  const double clamped = std::min<double>(realSeconds, LongestFrame);
+  realDelta = static_cast<float>(clamped);
+  gameDelta = realDelta * timeScale;
+  gameNow += clamped * timeScale;
+}
+
+bool Time::BeginPhysicsStep() {
+  inPhysicsStep = physicsNow + PhysicsStepLength <= gameNow;
+  if (inPhysicsStep) physicsNow += PhysicsStepLength;
+  return inPhysicsStep;
+}
+
+}  // namespace engine
