@@ -21,6 +21,8 @@ struct Device {
   std::string locale = "en_US";
   /// Empty when there is none.
   std::string advertisingId;
+  /// False when the player has limited the use of the identifier.
+  bool adTrackingEnabled = true;
   bool networkReachable = true;
   /// The game sets this; false leaves sleeping to the system.
   bool keepScreenAwake = false;
