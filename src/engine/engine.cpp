@@ -2,6 +2,8 @@
 
 #include "engine/input/input.h"
 #include "engine/platform/settings.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/routines.h"
 #include "engine/scene/scenes.h"
@@ -48,12 +50,17 @@ void DispatchInterfaceEvents() {}
 
 /// What must be up to date after the game's code and before drawing, whether or not the frame is drawn.
 void SettleFrame() {
-  // Particles.
-
   // Interface layout.
 }
 
-void Draw() {}
+/// What lies over all cameras, the lowest first.
+const DrawList& CollectOverlay() {
+  static DrawList overlay;
+  overlay.Clear();
+  // The interface.
+
+  return overlay;
+}
 
 }  // namespace
 
@@ -70,11 +77,13 @@ void Engine::RunFrame(double realSeconds, Drawing drawing) {
   Routines::ResumeInFrame();
   Lifecycle::RunLateFrame();
   SettleFrame();
-  if (drawing == Drawing::On) Draw();
+  if (drawing == Drawing::On) Renderer::DrawFrame(CollectOverlay());
   Routines::ResumeAtEndOfFrame();
   Lifecycle::DestroyDoomed();
   Settings::EndFrame();
 }
+
+Image Engine::Screenshot() { return Renderer::Screenshot(CollectOverlay()); }
 
 void Engine::SetPaused(bool value) {
   if (std::exchange(paused, value) == value) return;
@@ -100,6 +109,7 @@ void Engine::Shutdown() {
   Guard([] { ShuttingDown.Raise(); });
   ShuttingDown.Clear();
   Scenes::UnloadEverything();
+  Renderer::Shutdown();
   Settings::SaveNow();
 }
 

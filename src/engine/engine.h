@@ -4,6 +4,8 @@
 
 namespace engine {
 
+struct Image;
+
 /// The frame loop's body and the application's state. A host calls it; the game reads and requests.
 class Engine {
  public:
@@ -12,6 +14,8 @@ class Engine {
 
   /// Runs one frame that took this much real time. Does nothing while paused.
   static void RunFrame(double realSeconds, Drawing drawing = Drawing::On);
+  /// Draws the screen as it now stands into a picture; it needs no window.
+  static Image Screenshot();
 
   /// Pausing also saves the settings.
   static void SetPaused(bool paused);

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/math/rect.h"
+#include "engine/render/vertex.h"
+
+namespace engine {
+
+class Texture;
+struct Sprite;
+
+/// A frame's triangles for the interface, drawn over all cameras, later ones on top.
+/// Positions are pixels from the bottom left of the game's viewport, y up, as in `Screen`.
+/// Shapes that do not overlap are regrouped by texture, so pictures and text may alternate freely.
+class DrawList {
+ public:
+  enum class Shading {
+    Picture,  ///< The texture, if any, times the vertex colour.
+    Glyph,    ///< The vertex colour, with the coverage in a single-channel texture.
+  };
+
+  struct Corner {
+    Vec2 position{0, 0};
+    Vec2 uv{0, 0};  ///< (0, 0) is the texture's top left, for render textures too.
+    PackedColor color{};
+  };
+
+  /// What one draw call draws.
+  struct Batch {
+    std::shared_ptr<Texture> texture;
+    Shading shading = Shading::Picture;
+    std::optional<Rect> clip;
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<Rect> covered;
+  };
+
+  /// Empties it and keeps its memory.
+  void Clear();
+
+  /// Cuts what follows to `area`, within any clip already pushed.
+  void PushClip(const Rect& area);
+  void PopClip();
+
+  /// Either winding is drawn. With a null texture they are plain colour.
+  void AddTriangles(std::span<const Corner> corners, std::span<const std::uint32_t> indices,
+                    const std::shared_ptr<Texture>& texture = nullptr, Shading shading = Shading::Picture);
+  /// Four corners each, in order round the quad. Pass a whole text or sliced picture in one call.
+  void AddQuads(std::span<const Corner> corners, const std::shared_ptr<Texture>& texture = nullptr,
+                Shading shading = Shading::Picture);
+  /// A plain rectangle, or the whole of `texture` stretched over it.
+  void AddRect(const Rect& area, Color color, const std::shared_ptr<Texture>& texture = nullptr);
+  void AddSprite(const Rect& area, const Sprite& sprite, Color color = {1, 1, 1, 1});
+
+  std::span<const Batch> Batches() const { return {batches.data(), batchCount}; }
+
+ private:
+  /// Adds the corners to the batch they belong in and returns it; null if they are clipped away.
+  Batch* AddCorners(std::span<const Corner> corners, const std::shared_ptr<Texture>& texture, Shading shading);
+  Batch& BatchFor(const Rect& area, const std::optional<Rect>& clip, const std::shared_ptr<Texture>& texture,
+                  Shading shading);
+
+  std::vector<Batch> batches;
+  std::size_t batchCount = 0;
+  std::vector<Rect> clips;
+};
+
+}  // namespace engine

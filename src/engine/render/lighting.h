@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/math/color.h"
+#include "engine/math/vectors.h"
+
+namespace engine {
+
+/// The light, air and sky of a place. A surface shows its colour times (ambient + sun on it).
+struct Lighting {
+  Vec3 towardsSun{-0.45f, 0.8f, -0.4f};  ///< Need not be of unit length.
+  Color sunColor{0.52f, 0.48f, 0.38f, 1};
+  Color ambientAbove{0.62f, 0.66f, 0.74f, 1};  ///< On faces that look up.
+  Color ambientBelow{0.46f, 0.46f, 0.52f, 1};  ///< On faces that look down.
+
+  Color fogColor{0.80f, 0.91f, 1, 1};  ///< Best the same as `skyHorizon`.
+  float fogStart = 0;                  ///< Metres from the camera.
+  float fogEnd = 0;                    ///< Where only fog is seen; no fog unless it is beyond `fogStart`.
+
+  Color skyTop{0.24f, 0.58f, 0.96f, 1};
+  Color skyHorizon{0.80f, 0.91f, 1, 1};
+  Color skyBottom{0.80f, 0.91f, 1, 1};
+  float skySpread = 30;  ///< Degrees from the horizon at which the top and bottom colours are reached.
+};
+
+}  // namespace engine

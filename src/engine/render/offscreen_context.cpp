@@ -1,0 +1,43 @@
+#include "engine/render/offscreen_context.h"
+
+#define EGL_NO_X11
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+
+OffscreenContext::OffscreenContext(int width, int height) {
+  const auto require = [this](bool succeeded, const char* step) {
+    if (succeeded) return;
+    eglTerminate(display);
+    throw std::runtime_error(std::string("Cannot draw without a window: ") + step + " failed");
+  };
+  display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+  require(eglInitialize(display, nullptr, nullptr), "starting EGL");
+
+  constexpr EGLint Wanted[] = {
+      EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT, EGL_RED_SIZE, 8, EGL_DEPTH_SIZE, 24,
+      EGL_NONE};
+  EGLConfig config = nullptr;
+  EGLint found = 0;
+  require(eglChooseConfig(display, Wanted, &config, 1, &found) && found > 0, "finding a pixel format");
+
+  const EGLint size[] = {EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
+  surface = eglCreatePbufferSurface(display, config, size);
+  constexpr EGLint Version[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
+  eglBindAPI(EGL_OPENGL_ES_API);
+  context = eglCreateContext(display, config, EGL_NO_CONTEXT, Version);
+  require(surface && context && eglMakeCurrent(display, surface, surface, context), "making an OpenGL ES 3 context");
+}
+
+OffscreenContext::~OffscreenContext() {
+  eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+  eglDestroyContext(display, context);
+  eglDestroySurface(display, surface);
+  eglTerminate(display);
+}
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace engine {
+
+class Material;
+
+/// The renderer's own materials, for geometry that brings its texture with it.
+namespace picture_materials {
+
+const Material& Blended();
+const Material& Additive();
+const Material& Glyph();
+/// Overwrites its target.
+const Material& Copy();
+
+}  // namespace picture_materials
+}  // namespace engine

@@ -1,0 +1,158 @@
+#include "engine/render/render_queue.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/picture_materials.h"
+#include "engine/render/renderable.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+namespace {
+
+/// Up to this size, moving a mesh's vertices into the world each frame costs less than a draw call of its own.
+constexpr std::size_t MaxMergedVertices = 1500;
+constexpr float MinVisibleRadiusPixels = 0.6f;
+
+int QueueOf(const Material& material) {
+  return material.renderQueue < 0 ? Material::OpaqueQueue : material.renderQueue;
+}
+
+}  // namespace
+
+bool RenderQueue::Item::CanBeMerged() const { return !mesh || mesh->Vertices().size() <= MaxMergedVertices; }
+
+bool RenderQueue::Item::IsDrawnBefore(const Item& other) const {
+  const int queue = QueueOf(*material), otherQueue = QueueOf(*other.material);
+  if (queue != otherQueue) return queue < otherQueue;
+  if (material->IsSorted()) {
+    return std::tuple(sortingOrder, -distance, serial, first) <
+           std::tuple(other.sortingOrder, -other.distance, other.serial, other.first);
+  }
+  // Solid things: those that share a draw call together, and near before far so that hidden pixels are skipped.
+  return std::tuple(!CanBeMerged(), material, distance, serial) <
+         std::tuple(!other.CanBeMerged(), other.material, other.distance, other.serial);
+}
+
+void RenderQueue::Collect(const Camera& camera) {
+  eye = camera.Trans().Position();
+  axes = glm::mat3_cast(camera.Trans().Rotation());
+  const Mat4 rows = glm::transpose(camera.WorldToClip());
+  for (int i = 0; i < 6; ++i) planes[i] = i % 2 ? rows[3] - rows[i / 2] : rows[3] + rows[i / 2];
+  pixelsPerSlope = static_cast<float>(camera.PixelHeight()) / (2 * std::tan(glm::radians(camera.fieldOfView) / 2));
+
+  items.clear();
+  quadVertices.clear();
+  usesDepth = false;
+  for (const Renderable* renderable : Renderable::AllEnabled()) {
+    if (InMask(renderable->Object().Layer(), camera.cullingMask)) renderable->Submit(*this);
+  }
+}
+
+bool RenderQueue::Sees(const Bounds& bounds, float maxDistance) const {
+  // Every test passes only on a true comparison, so a box with a NaN in it is never seen.
+  const Vec3 centre = bounds.Center(), reach = bounds.Extents();
+  for (const Vec4& plane : planes) {
+    if (!(glm::dot(Vec3(plane), centre) + glm::dot(glm::abs(Vec3(plane)), reach) + plane.w >= 0)) return false;
+  }
+  const float distance = glm::length(glm::max(glm::abs(centre - eye) - reach, 0.f));
+  return glm::length(reach) * pixelsPerSlope > MinVisibleRadiusPixels * distance &&
+         (maxDistance <= 0 || distance <= maxDistance);
+}
+
+RenderQueue::Item& RenderQueue::AddItem(const Renderable& owner, const Material& material, Vec3 centre) {
+  return items.emplace_back(Item{.material = &material,
+                                 .sortingOrder = owner.sortingOrder,
+                                 .distance = glm::dot(centre - eye, axes[2]),
+                                 .serial = owner.CreationOrder()});
+}
+
+void RenderQueue::AddMesh(const Renderable& owner, const Mesh& mesh, int section, const Material& material,
+                          const Mat4& toWorld, Color tint, Vec3 centre) {
+  const auto indices = mesh.Section(section);
+  if (indices.empty()) return;
+  Item& item = AddItem(owner, material, centre);
+  item.mesh = &mesh;
+  item.toWorld = toWorld;
+  item.tint = tint;
+  item.first = indices.data() - mesh.Indices().data();
+  item.count = indices.size();
+  usesDepth = usesDepth || (material.depthTest && material.GetInt("_ZWrite") != 0);
+}
+
+void RenderQueue::BeginQuads(const Renderable& owner, const Sprite& sprite, bool additive, Vec3 centre) {
+  Item& item = AddItem(owner, additive ? picture_materials::Additive() : picture_materials::Blended(), centre);
+  item.sprite = &sprite;
+  item.first = quadVertices.size();
+}
+
+void RenderQueue::AddQuad(Vec3 bottomLeft, Vec3 right, Vec3 up, PackedColor color) {
+  Item& item = items.back();
+  for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+    quadVertices.push_back({bottomLeft + right * corner.x + up * corner.y, color, item.sprite->Uv(corner)});
+  }
+  item.count += 4;
+}
+
+void RenderQueue::Draw(Painter& painter) {
+  order.clear();
+  for (const Item& item : items) order.push_back(&item);
+  std::ranges::sort(order, [](const Item* a, const Item* b) { return a->IsDrawnBefore(*b); });
+
+  strokes.clear();
+  mergedVertices.clear();
+  mergedIndices.clear();
+  for (const Item* item : order) {
+    if (item->CanBeMerged()) {
+      Merge(*item);
+    } else {
+      strokes.push_back(
+          {item->material, nullptr, &item->mesh->Uploaded(), item->first, item->count, item->toWorld, item->tint});
+    }
+  }
+  if (!mergedIndices.empty()) merged.Upload(mergedVertices, mergedIndices);
+  for (const Painter::Stroke& stroke : strokes) painter.Draw(stroke);
+}
+
+void RenderQueue::Merge(const Item& item) {
+  Texture* texture = item.sprite ? item.sprite->texture.get() : nullptr;
+  if (strokes.empty() || strokes.back().geometry != &merged || strokes.back().material != item.material ||
+      strokes.back().texture != texture) {
+    strokes.push_back(
+        {.material = item.material, .texture = texture, .geometry = &merged, .firstIndex = mergedIndices.size()});
+  }
+  if (item.mesh) {
+    MergeMesh(item);
+  } else {
+    AppendQuadIndices(mergedIndices, mergedVertices.size(), item.count);
+    const auto run = std::span(quadVertices).subspan(item.first, item.count);
+    mergedVertices.insert(mergedVertices.end(), run.begin(), run.end());
+  }
+  strokes.back().indexCount = mergedIndices.size() - strokes.back().firstIndex;
+}
+
+void RenderQueue::MergeMesh(const Item& item) {
+  const auto base = static_cast<std::uint32_t>(mergedVertices.size());
+  const glm::mat3 turn(item.toWorld);
+  const Vec3 shift(item.toWorld[3]);
+  const bool isTinted = PackedColor(item.tint) != PackedColor();
+  mergedVertices.insert(mergedVertices.end(), item.mesh->Vertices().begin(), item.mesh->Vertices().end());
+  for (Vertex& vertex : std::span(mergedVertices).subspan(base)) {
+    vertex.position = turn * vertex.position + shift;
+    vertex.normal = turn * vertex.normal;
+    if (isTinted) vertex.color = vertex.color.Unpacked() * item.tint;
+  }
+
+  const std::size_t firstIndex = mergedIndices.size();
+  const auto indices = std::span(item.mesh->Indices()).subspan(item.first, item.count);
+  mergedIndices.resize(firstIndex + indices.size());
+  std::ranges::transform(indices, mergedIndices.begin() + firstIndex,
+                         [base](std::uint32_t index) { return base + index; });
+  // A mirror turns triangles inside out; reading them backwards turns them back.
+  if (glm::determinant(turn) < 0) std::reverse(mergedIndices.begin() + firstIndex, mergedIndices.end());
+}
+
+}  // namespace engine

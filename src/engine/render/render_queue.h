@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/math/bounds.h"
+#include "engine/render/geometry_buffer.h"
+#include "engine/render/painter.h"
+#include "engine/render/vertex.h"
+
+namespace engine {
+
+class Mesh;
+class Renderable;
+struct Sprite;
+
+/// What one camera sees: collected, sorted, and merged into as few draw calls as the order allows.
+class RenderQueue {
+ public:
+  /// Starts afresh with everything enabled on the camera's layers.
+  void Collect(const Camera& camera);
+  /// Whether anything collected writes depth; a 2D view does not, and is spared the depth buffer.
+  bool UsesDepth() const { return usesDepth; }
+  void Draw(Painter& painter);
+
+  // For `Renderable::Submit`.
+
+  /// Whether the box is in view, large enough to cover a pixel, and within `maxDistance` if that is above 0.
+  bool Sees(const Bounds& bounds, float maxDistance = 0) const;
+  Vec3 Eye() const { return eye; }
+  Vec3 Right() const { return axes[0]; }
+  Vec3 Up() const { return axes[1]; }
+
+  /// `centre` is where it counts as being, for sorting.
+  void AddMesh(const Renderable& owner, const Mesh& mesh, int section, const Material& material, const Mat4& toWorld,
+               Color tint, Vec3 centre);
+  /// Starts a run of quads that show `sprite`.
+  void BeginQuads(const Renderable& owner, const Sprite& sprite, bool additive, Vec3 centre);
+  void AddQuad(Vec3 bottomLeft, Vec3 right, Vec3 up, PackedColor color);
+
+ private:
+  /// A mesh section, or without a mesh a run of `quadVertices`.
+  struct Item {
+    const Material* material = nullptr;
+    const Sprite* sprite = nullptr;
+    const Mesh* mesh = nullptr;
+    Mat4 toWorld{1};
+    Color tint{1, 1, 1, 1};
+    std::size_t first = 0;
+    std::size_t count = 0;
+    int sortingOrder = 0;
+    float distance = 0;
+    std::uint64_t serial = 0;
+
+    bool CanBeMerged() const;
+    bool IsDrawnBefore(const Item& other) const;
+  };
+
+  Item& AddItem(const Renderable& owner, const Material& material, Vec3 centre);
+  void Merge(const Item& item);
+  void MergeMesh(const Item& item);
+
+  Vec3 eye{0};
+  glm::mat3 axes{1};
+  std::array<Vec4, 6> planes{};
+  float pixelsPerSlope = 1;
+  bool usesDepth = false;
+
+  std::vector<Item> items;
+  std::vector<const Item*> order;
+  std::vector<Vertex> quadVertices;
+  std::vector<Vertex> mergedVertices;
+  std::vector<std::uint32_t> mergedIndices;
+  std::vector<Painter::Stroke> strokes;
+  GeometryBuffer merged;
+};
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/render/texture.h"
+
+namespace engine {
+
+/// A texture that cameras and `Renderer::Blit` draw into. It starts transparent; a video fills it with `SetImage`.
+class RenderTexture : public Texture {
+ public:
+  /// `depthBits` is 0 for no depth buffer; `antiAliasing` is the number of samples per pixel.
+  RenderTexture(int width, int height, int depthBits = 0, int antiAliasing = 1);
+
+  static std::shared_ptr<RenderTexture> Create(int width, int height, int depthBits = 0, int antiAliasing = 1);
+  /// Borrows one from a pool, with whatever it last held; it goes back when the last pointer to it is dropped.
+  static std::shared_ptr<RenderTexture> Temporary(int width, int height, int depthBits = 0, int antiAliasing = 1);
+  /// For the renderer: frees the pooled textures that nobody has borrowed since the previous call.
+  static void TrimPool();
+
+  int DepthBits() const { return depthBits; }
+  int AntiAliasing() const { return antiAliasing; }
+
+  void SetImage(Image image) override;
+  /// What it holds now, in Rgba8.
+  Image ReadPixels();
+  /// Tells the device that the contents are no longer needed.
+  void DiscardContents();
+
+  /// For the renderer: makes it the target of drawing.
+  void BeginDrawing();
+  /// For the renderer: makes what was drawn readable as a texture.
+  void EndDrawing();
+
+ private:
+  void CreateFramebuffers();
+
+  int depthBits;
+  int antiAliasing;
+  GpuHandle framebuffer;
+  GpuHandle depth;
+  GpuHandle multisampledFramebuffer;
+  GpuHandle multisampledColor;
+};
+
+}  // namespace engine

@@ -1,0 +1,170 @@
+#include "engine/render/renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/environment.h"
+#include "engine/render/material.h"
+#include "engine/render/offscreen_context.h"
+#include "engine/render/picture_materials.h"
+#include "engine/render/render_queue.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/sky.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+namespace {
+
+constexpr int DepthBits = 24;
+constexpr int HighQualitySamples = 4;
+/// What has not been drawn for this many frames gives its memory back.
+constexpr int FramesBetweenTrims = 600;
+
+/// Everything that exists only while there is a context.
+struct Device {
+  // Handles that outlive the device must not reach for its context.
+  ~Device() { GpuHandle::AbandonAll(); }
+
+  std::optional<OffscreenContext> offscreenContext;
+  Painter painter;
+  RenderQueue queue;
+  Sky sky;
+  GeometryBuffer overlayGeometry;
+  GeometryBuffer fullScreenQuad;
+  RenderTexture* screen = nullptr;  ///< Stands in for the window during a screenshot.
+  int frames = 0;
+};
+
+/// Not destroyed at exit, when the driver may already have been unloaded.
+Device* device = nullptr;
+int qualityLevel = Renderer::NormalQuality;
+
+void DrawView(const Camera& camera, RenderTexture* target) {
+  using enum Camera::Clear;
+  Painter& painter = device->painter;
+  const Lighting& lighting = camera.lighting ? *camera.lighting : Environment::Current();
+  device->queue.Collect(camera);
+  const bool usesDepth = device->queue.UsesDepth();
+
+  painter.Begin(target);
+  painter.Clear(camera.clear == Color ? std::optional(camera.backgroundColor) : std::nullopt,
+                usesDepth && camera.clear != Nothing);
+  if (camera.clear == Sky) device->sky.Draw(painter, camera, lighting);
+  painter.SetView({camera.WorldToClip(), camera.Trans().Position(), lighting, usesDepth});
+  device->queue.Draw(painter);
+  painter.End();
+  ++painter.statistics.passes;
+}
+
+bool CoversScreen(const Camera* camera) {
+  return !camera->targetTexture && (camera->clear == Camera::Clear::Sky || camera->clear == Camera::Clear::Color);
+}
+
+void DrawOverlay(const DrawList& overlay) {
+  Painter& painter = device->painter;
+  painter.Begin(device->screen);
+  painter.SetView({.worldToClip = glm::orthoLH_NO<float>(0, Screen::Width(), 0, Screen::Height(), -1, 1)});
+  for (const DrawList::Batch& batch : overlay.Batches()) {
+    if (batch.clip) painter.SetClip(batch.clip->min, batch.clip->max);
+    const Material& material = !batch.texture                              ? *Material::FlatBlended()
+                               : batch.shading == DrawList::Shading::Glyph ? picture_materials::Glyph()
+                                                                           : picture_materials::Blended();
+    device->overlayGeometry.Upload(batch.vertices, batch.indices);
+    painter.Draw({.material = &material,
+                  .texture = batch.texture.get(),
+                  .geometry = &device->overlayGeometry,
+                  .indexCount = batch.indices.size()});
+    painter.ClearClip();
+  }
+  painter.End();
+}
+
+void DrawEverything(const DrawList& overlay, RenderTexture* screen) {
+  Painter& painter = device->painter;
+  painter.statistics = {};
+  device->screen = screen;
+  const std::vector<Camera*> cameras = Camera::AllEnabled();
+  painter.Begin(screen);
+  painter.ClearSideBars();
+  if (std::ranges::none_of(cameras, CoversScreen)) painter.Clear(Color{0, 0, 0, 1}, false);
+  for (Camera* camera : cameras) Renderer::DrawCamera(*camera);
+  DrawOverlay(overlay);
+  device->screen = nullptr;
+}
+
+}  // namespace
+
+void Renderer::EnsureContext() {
+  if (device) return;
+  auto fresh = std::make_unique<Device>();
+  if (!glGetString(GL_VERSION)) fresh->offscreenContext.emplace(Screen::WindowSize().x, Screen::WindowSize().y);
+  device = fresh.release();
+}
+
+bool Renderer::HasContext() { return device != nullptr; }
+
+void Renderer::Shutdown() { delete std::exchange(device, nullptr); }
+
+void Renderer::DrawFrame(const DrawList& overlay) {
+  EnsureContext();
+  DrawEverything(overlay, nullptr);
+  if (++device->frames % FramesBetweenTrims == 0) {
+    Sprite::UnloadIdleAtlases();
+    RenderTexture::TrimPool();
+  }
+}
+
+Image Renderer::Screenshot(const DrawList& overlay) {
+  EnsureContext();
+  RenderTexture picture(Screen::Width(), Screen::Height(), DepthBits);
+  DrawEverything(overlay, &picture);
+  return picture.ReadPixels().Converted(PixelFormat::Rgb8);
+}
+
+void Renderer::DrawCamera(Camera& camera) {
+  if (!device) return;
+  camera.OnPreRender.Raise();
+  if (qualityLevel >= HighQuality && CoversScreen(&camera)) {
+    const auto smooth = RenderTexture::Temporary(Screen::Width(), Screen::Height(), DepthBits, HighQualitySamples);
+    DrawView(camera, smooth.get());
+    Blit(*smooth, nullptr);
+  } else {
+    DrawView(camera, camera.targetTexture ? camera.targetTexture.get() : device->screen);
+  }
+  camera.OnPostRender.Raise();
+}
+
+void Renderer::Blit(Texture& source, RenderTexture* target, const Material* material) {
+  if (!device) return;
+  constexpr std::uint32_t Indices[] = {0, 1, 2, 0, 2, 3};
+  if (!device->fullScreenQuad.Exists()) {
+    const Vertex corners[] = {
+        {{-1, -1, 0}, {}, {0, 1}}, {{-1, 1, 0}, {}, {0, 0}}, {{1, 1, 0}, {}, {1, 0}}, {{1, -1, 0}, {}, {1, 1}}};
+    device->fullScreenQuad.Upload(corners, Indices);
+  }
+  Painter& painter = device->painter;
+  painter.Begin(target ? target : device->screen);
+  painter.SetView({});
+  painter.Draw({.material = material ? material : &picture_materials::Copy(),
+                .texture = &source,
+                .geometry = &device->fullScreenQuad,
+                .indexCount = std::size(Indices)});
+  painter.End();
+  ++painter.statistics.passes;
+}
+
+int Renderer::QualityLevel() { return qualityLevel; }
+
+void Renderer::SetQualityLevel(int level) { qualityLevel = std::clamp(level, NormalQuality, HighQuality); }
+
+const Renderer::Statistics& Renderer::LastFrame() {
+  static const Statistics nothingDrawn;
+  return device ? device->painter.statistics : nothingDrawn;
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/render/image.h"
+
+namespace engine {
+
+class Camera;
+class DrawList;
+class Material;
+class RenderTexture;
+class Texture;
+
+/// Draws frames into the current OpenGL ES 3.0 context: the cameras, then the interface.
+class Renderer {
+ public:
+  struct Statistics {
+    int drawCalls = 0;
+    int triangles = 0;
+    int passes = 0;  ///< Camera views and blits.
+  };
+
+  static constexpr int NormalQuality = 0;
+  static constexpr int HighQuality = 1;  ///< Adds anti-aliasing.
+
+  /// Starts on the context that is current, or on an offscreen one of the window's size if none is.
+  /// Drawing a frame or a screenshot calls it.
+  static void EnsureContext();
+  static bool HasContext();
+  /// Lets go of the context; the host calls it before destroying its own.
+  static void Shutdown();
+
+  /// Draws into the window's viewport and blacks out the side bars. The host then swaps buffers.
+  static void DrawFrame(const DrawList& overlay);
+  /// Draws the frame into an Rgb8 picture of the screen's size instead.
+  static Image Screenshot(const DrawList& overlay);
+
+  /// Stretches `source` over `target` (null for the screen), through `material` if given, as its "_MainTex".
+  static void Blit(Texture& source, RenderTexture* target, const Material* material = nullptr);
+  /// What `Camera::Render` does.
+  static void DrawCamera(Camera& camera);
+
+  static int QualityLevel();
+  static void SetQualityLevel(int level);
+
+  /// Counted since the last frame or screenshot began.
+  static const Statistics& LastFrame();
+};
+
+}  // namespace engine

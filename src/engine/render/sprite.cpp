@@ -1,0 +1,85 @@
+#include "engine/render/sprite.h"
+
+#include <array>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "engine/data/resources.h"
+#include "engine/render/texture.h"
+#include "engine/support/console.h"
+
+namespace engine {
+namespace {
+
+/// As many as the baker's padding allows.
+constexpr int AtlasMipLevels = 2;
+constexpr int TileMipLevels = 6;
+
+std::map<std::string, Sprite, std::less<>> sprites;
+std::set<std::string, std::less<>> atlasesRead;
+std::vector<std::shared_ptr<Texture>> textures;
+
+std::shared_ptr<Texture> BakedTexture(const std::string& path, int width, int height, bool isTile) {
+  const auto load = [path] {
+    std::optional<Image> image;
+    if (const auto file = Resources::Read(path)) image = Image::Decode(*file);
+    return std::move(image).value_or(Image());
+  };
+  const TextureOptions options{
+      .repeat = isTile, .mipLevels = isTile ? TileMipLevels : AtlasMipLevels, .premultiplied = true};
+  return textures.emplace_back(std::make_shared<Texture>(width, height, load, options));
+}
+
+Vec2 ToVec2(const nlohmann::json& pair) { return {pair.at(0).get<float>(), pair.at(1).get<float>()}; }
+
+void ReadAtlas(const std::string& atlas) try {
+  const std::string stem = "atlases/" + atlas;
+  if (!Resources::Exists(stem + ".json")) return;
+  const auto index = nlohmann::json::parse(Resources::Read(stem + ".json").value_or(""));
+  const auto shared = BakedTexture(stem + ".png", index.at("width"), index.at("height"), false);
+  for (const auto& [name, facts] : index.at("sprites").items()) {
+    const auto [x, y, width, height] = facts.at("pixels").get<std::array<int, 4>>();
+    const auto [left, bottom, right, top] = facts.at("border").get<std::array<float, 4>>();
+    const auto texture =
+        facts.contains("tile") ? BakedTexture(stem + "." + name + ".png", width, height, true) : shared;
+    const Vec2 textureSize(texture->Width(), texture->Height());
+    sprites[atlas + "/" + name] = {.name = atlas + "/" + name,
+                                   .texture = texture,
+                                   .uvBottomLeft = Vec2(x, y + height) / textureSize,
+                                   .uvTopRight = Vec2(x + width, y) / textureSize,
+                                   .size = ToVec2(facts.at("size")),
+                                   .pivot = ToVec2(facts.at("pivot")),
+                                   .border = {left, bottom, right, top},
+                                   .unitsPerMetre = facts.at("unitsPerMetre")};
+  }
+} catch (const nlohmann::json::exception& error) {
+  Console::Error("Atlas '" + atlas + "' is damaged: " + error.what());
+}
+
+const Sprite* Lookup(std::string_view name) {
+  if (const auto found = sprites.find(name); found != sprites.end()) return &found->second;
+  const auto [atlas, isNew] = atlasesRead.emplace(name.substr(0, name.rfind('/')));
+  if (!isNew) return nullptr;
+  ReadAtlas(*atlas);
+  return Lookup(name);
+}
+
+}  // namespace
+
+const Sprite* Sprite::Find(std::string_view name) {
+  static std::set<std::string> reported;
+  const Sprite* sprite = Lookup(name);
+  if (!sprite && reported.emplace(name).second) Console::Error("Missing sprite '" + std::string(name) + "'");
+  return sprite;
+}
+
+bool Sprite::Exists(std::string_view name) { return Lookup(name) != nullptr; }
+
+void Sprite::UnloadIdleAtlases() {
+  for (const auto& texture : textures) {
+    if (!texture->TakeWasDrawn()) texture->Unload();
+  }
+}
+
+}  // namespace engine

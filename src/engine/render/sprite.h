@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/math/vectors.h"
+
+namespace engine {
+
+class Texture;
+
+/// A picture in an atlas. Each resources/art/<atlas>/<name>.svg is one; they live as long as the process.
+/// One whose name ends in "_tile" has a repeating texture to itself, for meshes.
+struct Sprite {
+  /// The edges that keep their size when the picture is sliced.
+  struct Border {
+    float left = 0, bottom = 0, right = 0, top = 0;
+  };
+
+  /// The sprite "<atlas>/<name>"; null, after one error line, if there is none. It decodes no pixels.
+  static const Sprite* Find(std::string_view name);
+  /// Whether `Find` would succeed; logs nothing.
+  static bool Exists(std::string_view name);
+  /// For the renderer: frees the textures of the atlases not drawn since the previous call.
+  static void UnloadIdleAtlases();
+
+  /// The texture coordinates of a point given in fractions of the picture from its bottom left.
+  Vec2 Uv(Vec2 fraction) const { return uvBottomLeft + (uvTopRight - uvBottomLeft) * fraction; }
+  /// In metres.
+  Vec2 WorldSize() const { return size / unitsPerMetre; }
+
+  std::string name;
+  std::shared_ptr<Texture> texture;
+  Vec2 uvBottomLeft{0, 1};
+  Vec2 uvTopRight{1, 0};
+  Vec2 size{0, 0};         ///< In the drawing's own units, whatever scale it was baked at.
+  Vec2 pivot{0.5f, 0.5f};  ///< In fractions of the size from the bottom left.
+  Border border;           ///< In the drawing's own units.
+  float unitsPerMetre = 100;
+};
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/render/gpu_handle.h"
+#include "engine/render/image.h"
+
+namespace engine {
+
+struct TextureOptions {
+  bool repeat = false;         ///< Tiles outside 0..1 instead of stretching its edge.
+  int mipLevels = 0;           ///< Halved copies kept for drawing it small.
+  bool premultiplied = false;  ///< The given colours are already multiplied by their alpha.
+};
+
+/// A picture to draw with; (0, 0) is its top left and (1, 1) its bottom right.
+/// It reaches the graphics device only when first drawn, so making and changing one needs no context.
+class Texture {
+ public:
+  explicit Texture(Image image, TextureOptions options = {});
+  /// A texture whose pixels `load` supplies whenever the device needs them; no copy stays in main memory.
+  Texture(int width, int height, std::function<Image()> load, TextureOptions options = {});
+  virtual ~Texture() = default;
+
+  static std::shared_ptr<Texture> Create(Image image, TextureOptions options = {});
+
+  int Width() const { return width; }
+  int Height() const { return height; }
+
+  /// Replaces all pixels, and the size with them.
+  virtual void SetImage(Image image);
+  /// Overwrites a part with `patch`, of the texture's own format, whose top left goes to (x, y).
+  void Update(int x, int y, const Image& patch);
+  /// The copy in main memory, premultiplied; empty for loaded textures and for what a camera drew.
+  const Image& Pixels() const { return image; }
+
+  /// For the renderer: binds it to the active texture unit, bringing the device up to date first.
+  void Bind();
+  /// Frees the device's copy; it is made again when next drawn.
+  void Unload() { handle = {}; }
+  /// Whether it was drawn since the previous call.
+  bool TakeWasDrawn() { return std::exchange(wasDrawn, false); }
+
+ protected:
+  unsigned Id() const { return handle.Id(); }
+
+ private:
+  void Upload();
+  void UploadChangedRows();
+
+  int width = 0;
+  int height = 0;
+  TextureOptions options;
+  Image image;
+  std::function<Image()> load;
+  GpuHandle handle;
+  int firstChangedRow = 0;
+  int endChangedRow = 0;
+  bool wasDrawn = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,190 @@
+#include "engine/render/renderer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/environment.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "support/console_capture.h"
+#include "support/pixels.h"
+
+using namespace engine;
+using test::Pixel;
+using test::PixelAt;
+
+namespace {
+
+constexpr Color Red{1, 0, 0}, Green{0, 1, 0}, Blue{0, 0, 1};
+
+/// A camera at the origin that sees 10 m up and down, and 5 m to each side, at z = 10.
+class Rendering : public testing::Test {
+ protected:
+  Rendering() {
+    Screen::SetWindowSize({100, 200});
+    camera.fieldOfView = 90;
+    camera.clear = Camera::Clear::Color;
+  }
+
+  static SceneObject& At(Vec3 position) {
+    SceneObject& object = SceneObject::Create("Thing");
+    object.Trans().SetPosition(position);
+    return object;
+  }
+  static SpriteRenderer& AddSprite(Vec3 position, Color color, int order = 0) {
+    auto& sprite = At(position).Add<SpriteRenderer>("particles/square", order);
+    sprite.color = color;
+    sprite.size = Vec2(4);
+    return sprite;
+  }
+  /// 4 m square, facing the camera.
+  static std::shared_ptr<Mesh> Square(Color color) {
+    const Vertex corners[] = {{{-2, -2, 0}, color}, {{-2, 2, 0}, color}, {{2, 2, 0}, color}, {{2, -2, 0}, color}};
+    return Mesh::Create(corners, std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3});
+  }
+  Image Shot() const { return Renderer::Screenshot(overlay); }
+  Pixel Middle() const { return PixelAt(Shot(), 0.5f, 0.5f); }
+
+  Camera& camera = At({}).Add<Camera>();
+  DrawList overlay;
+};
+
+TEST_F(Rendering, SpritesAndFlatMeshesSortByOrderThenDistanceThenAge) {
+  auto& near = AddSprite({0, 0, 9}, Red);
+  auto& far = AddSprite({0, 0, 10}, Green);
+  EXPECT_EQ(Middle(), Red);
+  far.sortingOrder = 1;
+  EXPECT_EQ(Middle(), Green);
+  At({0, 0, 10}).Add<MeshRenderer>(Square(Blue), Material::Flat(), 1);
+  EXPECT_EQ(Middle(), Blue);
+  near.sortingOrder = 2;
+  near.color.a = 0.5f;
+  EXPECT_EQ(Middle(), Pixel(128, 0, 127));
+}
+
+TEST_F(Rendering, AThousandSpritesAreOneDrawCallAndUnseenOnesAreNone) {
+  for (int i = 0; i < 1000; ++i)
+    AddSprite({0, 0, 10 + i}, Red, i % 7).sprite = Sprite::Find(i % 2 ? "particles/dot" : "particles/star");
+  AddSprite({50, 0, 10}, Red);
+  AddSprite({0, NAN, 10}, Red);
+  AddSprite({0, 0, -3.4e38f}, Red);
+  AddSprite({0, 0, 10}, Red).Object().SetLayer(3);
+  camera.cullingMask = ~MaskOf(3);
+  camera.fieldOfView = 30;
+  Shot();
+  EXPECT_EQ(Renderer::LastFrame().drawCalls, 1);
+  EXPECT_EQ(Renderer::LastFrame().triangles, 2000);
+}
+
+TEST_F(Rendering, SolidMeshesHideWhatIsBehindShareACallAndShowOnlyTheirFront) {
+  auto& near = At({0, 0, 8}).Add<MeshRenderer>(Square(Red), Material::Unlit());
+  At({0, 0, 10}).Add<MeshRenderer>(Square(colors::White), Material::Unlit()).tint = Green;
+  AddSprite({0, 0, 11}, Blue, 5);
+  EXPECT_EQ(Middle(), Red);
+  EXPECT_EQ(Renderer::LastFrame().drawCalls, 2);
+  near.Trans().SetLocalScale({-1, 1, 1});
+  EXPECT_EQ(Middle(), Red);
+  near.Trans().SetEulerAngles({0, 180, 0});
+  EXPECT_EQ(Middle(), Green);
+}
+
+TEST_F(Rendering, SunFogAndSkyComeFromTheEnvironment) {
+  Lighting& lighting = At({}).Add<Environment>().lighting;
+  lighting = {.towardsSun{0, 0, -2},
+              .sunColor = Red,
+              .ambientAbove = Blue,
+              .ambientBelow = Blue,
+              .fogColor = Green,
+              .skyTop = Red,
+              .skyBottom = Blue};
+  camera.clear = Camera::Clear::Sky;
+  At({0, 0, 10}).Add<MeshRenderer>(Square(colors::White));
+  EXPECT_EQ(Middle(), Pixel(255, 0, 255));
+  EXPECT_EQ(PixelAt(Shot(), 0.5f, 0.99f), Red);
+  EXPECT_EQ(PixelAt(Shot(), 0.5f, 0.01f), Blue);
+  lighting.fogEnd = 20;
+  EXPECT_EQ(Middle(), Pixel(127, 127, 127));
+}
+
+TEST_F(Rendering, BlendShapesMoveVerticesBeyondFullWeight) {
+  const auto mesh = Square(Red);
+  mesh->AddBlendShape({std::vector<Vec3>(4, {0, 3, 0})});
+  auto& renderer = At({0, 0, 10}).Add<MeshRenderer>(mesh, Material::Unlit());
+  renderer.SetBlendShapeWeight(0, 250);
+  EXPECT_EQ(Middle(), colors::Black);
+  EXPECT_EQ(PixelAt(Shot(), 0.5f, 0.875f), Red);
+  EXPECT_FLOAT_EQ(renderer.WorldBounds().Center().y, 7.5f);
+}
+
+TEST_F(Rendering, ViewportPointsMatchWhatIsDrawn) {
+  camera.Trans().SetPose({3, 4, 5}, Euler(20, 70, 10));
+  const Vec3 viewport{0.25f, 0.8f, 30}, world = camera.ViewportToWorldPoint(viewport);
+  EXPECT_LT(Distance(camera.WorldToViewportPoint(world), viewport), 1e-4f);
+  AddSprite(world, Red).Trans().SetRotation(camera.Trans().Rotation());
+  EXPECT_EQ(PixelAt(Shot(), viewport.x, viewport.y), Red);
+}
+
+TEST_F(Rendering, ARenderTextureShowsUprightInTheInterfaceInBothQualities) {
+  At({0, 5, 10}).Add<MeshRenderer>(Square(Red), Material::Unlit());
+  for (const int level : {Renderer::NormalQuality, Renderer::HighQuality}) {
+    Renderer::SetQualityLevel(level);
+    overlay.Clear();
+    camera.targetTexture = nullptr;
+    EXPECT_EQ(PixelAt(Shot(), 0.5f, 0.75f), Red);
+
+    camera.targetTexture = RenderTexture::Create(32, 64, 16, 1 + 3 * level);
+    camera.backgroundColor = colors::Clear;
+    overlay.AddRect({{0, 0}, {100, 200}}, Blue);
+    overlay.AddRect({{0, 0}, {100, 100}}, colors::White, camera.targetTexture);
+    EXPECT_EQ(PixelAt(Shot(), 0.5f, 0.375f), Red);
+    EXPECT_EQ(PixelAt(Shot(), 0.5f, 0.125f), Blue);
+  }
+}
+
+TEST_F(Rendering, TheInterfaceIsClippedAndRegroupedWithoutChangingThePicture) {
+  const auto glyphs = Texture::Create(Image(2, 2, PixelFormat::R8));
+  const auto addGlyph = [&](Vec2 at) {
+    const DrawList::Corner corners[] = {
+        {at, {}, Green}, {at + Vec2(0, 8), {}, Green}, {at + Vec2(8), {}, Green}, {at + Vec2(8, 0), {}, Green}};
+    overlay.AddQuads(corners, glyphs, DrawList::Shading::Glyph);
+  };
+  for (float y = 0; y < 100; y += 20) {
+    overlay.AddRect({{0, y}, {100, y + 20}}, Red);
+    addGlyph({46, y + 6});
+  }
+  EXPECT_EQ(overlay.Batches().size(), 2u);
+  overlay.PushClip({{0, 80}, {100, 150}});
+  overlay.PushClip({{40, 0}, {100, 200}});
+  overlay.AddRect({{0, 0}, {100, 200}}, Blue);
+  EXPECT_EQ(PixelAt(Shot(), 0.5f, 0.05f), Red);
+
+  Image covered(1, 1, PixelFormat::R8);
+  covered.pixels = {255};
+  glyphs->Update(0, 0, covered);
+  const Image shot = Shot();
+  EXPECT_EQ(PixelAt(shot, 0.5f, 0.05f), Green);
+  EXPECT_EQ(PixelAt(shot, 0.5f, 0.45f), Blue);
+  EXPECT_EQ(PixelAt(shot, 0.3f, 0.45f), Red);
+  EXPECT_EQ(PixelAt(shot, 0.5f, 0.8f), colors::Black);
+}
+
+TEST_F(Rendering, NothingNeedsAContextUntilDrawnAndAllSurvivesLosingOne) {
+  const test::ConsoleCapture console;
+  At({0, 0, 5}).Add<SpriteRenderer>("particles/nonesuch");
+  At({0, 0, 5}).Add<SpriteRenderer>("particles/nonesuch");
+  AddSprite({0, 0, 10}, Red);
+  camera.Render();
+  EXPECT_FALSE(Renderer::HasContext());
+  EXPECT_EQ(Middle(), Red);
+  Renderer::Shutdown();
+  EXPECT_EQ(Middle(), Red);
+  EXPECT_EQ(console.Lines(), std::vector<std::string>{"Missing sprite 'particles/nonesuch'"});
+}
+
+}  // namespace

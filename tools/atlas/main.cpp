@@ -1,0 +1,183 @@
+// Bakes one folder of SVG pictures into an atlas: bake-atlas OUTPUT_STEM FILE.svg...
+// Writes OUTPUT_STEM.png (premultiplied) and OUTPUT_STEM.json. resources/art/README.md lists what a picture may
+// declare.
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <pugixml.hpp>
+#include <sstream>
+
+#include "engine/render/image.h"
+
+namespace {
+
+using engine::Image;
+
+/// Each picture's edge is repeated this far around it, and cells start on multiples of it, so that two halvings of the
+/// atlas still never mix neighbours.
+constexpr int Padding = 4;
+constexpr int MaxAtlasSide = 4096;
+
+struct Picture {
+  std::string name;
+  Image image;
+  nlohmann::json facts;
+  int x = 0;
+  int y = 0;
+
+  static int Cell(int side) { return (side + 3 * Padding - 1) / Padding * Padding; }
+  int CellWidth() const { return Cell(image.width); }
+  int CellHeight() const { return Cell(image.height); }
+
+  nlohmann::json FactsAt(int left, int top) const {
+    nlohmann::json result = facts;
+    result["pixels"] = {left, top, image.width, image.height};
+    return result;
+  }
+};
+
+/// The numbers of an attribute, or `fallback` if it is absent; there must be as many as `fallback` has.
+std::vector<float> Numbers(pugi::xml_node root, const char* attribute, std::vector<float> fallback) {
+  if (!root.attribute(attribute)) return fallback;
+  std::string text = root.attribute(attribute).value();
+  std::ranges::replace(text, ',', ' ');
+  std::istringstream stream(text);
+  for (float& number : fallback) {
+    if (!(stream >> number))
+      throw std::runtime_error(std::string(attribute) + " needs " + std::to_string(fallback.size()) + " number(s)");
+  }
+  return fallback;
+}
+
+Image Rasterize(const std::string& file, long width, long height) {
+  const std::string widthText = std::to_string(width), heightText = std::to_string(height);
+  const char* arguments[] = {"rsvg-convert", "-w", widthText.c_str(), "-h", heightText.c_str(), file.c_str(), nullptr};
+  int ends[2];
+  if (pipe(ends) != 0) throw std::runtime_error("cannot open a pipe");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+  pid_t child = 0;
+  const bool started =
+      posix_spawnp(&child, arguments[0], &actions, nullptr, const_cast<char**>(arguments), environ) == 0;
+  posix_spawn_file_actions_destroy(&actions);
+  close(ends[1]);
+
+  std::string png;
+  char chunk[1 << 16];
+  for (ssize_t count; (count = read(ends[0], chunk, sizeof chunk)) > 0;) png.append(chunk, count);
+  close(ends[0]);
+  if (started) waitpid(child, nullptr, 0);
+
+  std::optional<Image> image = Image::Decode(png);
+  if (!image) throw std::runtime_error("rsvg-convert could not draw it");
+  image->Premultiply();
+  return std::move(*image);
+}
+
+Picture Load(const std::string& file) try {
+  pugi::xml_document document;
+  if (const auto result = document.load_file(file.c_str()); !result) throw std::runtime_error(result.description());
+  const pugi::xml_node root = document.document_element();
+  const auto viewBox = Numbers(root, "viewBox", {0, 0, 0, 0});
+  const float width = Numbers(root, "width", {viewBox[2]})[0], height = Numbers(root, "height", {viewBox[3]})[0];
+  const float scale = Numbers(root, "data-scale", {1})[0];
+  if (width * scale < 1 || height * scale < 1) throw std::runtime_error("it has no size");
+  return {std::filesystem::path(file).stem(),
+          Rasterize(file, std::lround(width * scale), std::lround(height * scale)),
+          {{"size", {width, height}},
+           {"pivot", Numbers(root, "data-pivot", {0.5f, 0.5f})},
+           {"border", Numbers(root, "data-border", {0, 0, 0, 0})},
+           {"unitsPerMetre", Numbers(root, "data-units-per-metre", {100})[0]}}};
+} catch (const std::exception& error) {
+  throw std::runtime_error(file + ": error: " + error.what());
+}
+
+/// Drops each picture at the lowest place along the skyline of those before it. Returns the height used.
+int Pack(std::vector<Picture>& pictures, int width) {
+  std::vector<int> skyline(width / Padding);
+  for (Picture& picture : pictures) {
+    const int columns = picture.CellWidth() / Padding;
+    picture.y = MaxAtlasSide + 1;
+    for (auto start = skyline.begin(); skyline.end() - start >= columns; ++start) {
+      const int top = *std::max_element(start, start + columns);
+      if (top >= picture.y) continue;
+      picture.x = static_cast<int>(start - skyline.begin()) * Padding;
+      picture.y = top;
+    }
+    if (picture.y > MaxAtlasSide) return picture.y;
+    std::fill_n(skyline.begin() + picture.x / Padding, columns, picture.y + picture.CellHeight());
+  }
+  return std::max(std::ranges::max(skyline), Padding);
+}
+
+/// Places the pictures in the atlas of least area, and returns that atlas, still empty.
+Image Arrange(std::vector<Picture>& pictures) {
+  std::ranges::stable_sort(pictures, std::greater{}, &Picture::CellHeight);
+  constexpr int WidthStep = 128;
+  int bestWidth = 0, bestArea = MaxAtlasSide * MaxAtlasSide + 1;
+  for (int width = WidthStep; width <= MaxAtlasSide; width += WidthStep) {
+    const int height = Pack(pictures, width);
+    if (height > MaxAtlasSide || width * height >= bestArea) continue;
+    bestWidth = width;
+    bestArea = width * height;
+  }
+  if (bestWidth == 0) throw std::runtime_error("error: the pictures do not fit one atlas; lower their data-scale");
+  return Image(bestWidth, Pack(pictures, bestWidth));
+}
+
+void PasteWithEdges(const Picture& picture, Image& atlas) {
+  const Image& image = picture.image;
+  for (int y = 0; y < picture.CellHeight(); ++y) {
+    for (int x = 0; x < picture.CellWidth(); ++x) {
+      std::copy_n(image.At(std::clamp(x - Padding, 0, image.width - 1), std::clamp(y - Padding, 0, image.height - 1)),
+                  image.Channels(), atlas.At(picture.x + x, picture.y + y));
+    }
+  }
+}
+
+void Write(const std::string& path, std::string_view bytes) {
+  if (!(std::ofstream(path, std::ios::binary) << bytes << std::flush))
+    throw std::runtime_error("error: cannot write " + path);
+}
+
+}  // namespace
+
+int main(int count, char** arguments) try {
+  if (count < 3) throw std::runtime_error("usage: bake-atlas OUTPUT_STEM FILE.svg...");
+  const std::string stem = arguments[1];
+  std::filesystem::create_directories(std::filesystem::path(stem).parent_path());
+
+  nlohmann::json index;
+  std::vector<Picture> pictures;
+  for (int i = 2; i < count; ++i) {
+    Picture picture = Load(arguments[i]);
+    if (picture.name.ends_with("_tile")) {
+      Write(stem + "." + picture.name + ".png", picture.image.EncodePng());
+      picture.facts["tile"] = true;
+      index["sprites"][picture.name] = picture.FactsAt(0, 0);
+    } else {
+      pictures.push_back(std::move(picture));
+    }
+  }
+
+  Image atlas = Arrange(pictures);
+  index["width"] = atlas.width;
+  index["height"] = atlas.height;
+  for (const Picture& picture : pictures) {
+    PasteWithEdges(picture, atlas);
+    index["sprites"][picture.name] = picture.FactsAt(picture.x + Padding, picture.y + Padding);
+  }
+  Write(stem + ".png", atlas.EncodePng());
+  Write(stem + ".json", index.dump());
+} catch (const std::exception& error) {
+  std::cerr << error.what() << '\n';
+  return 1;
+}
