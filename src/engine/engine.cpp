@@ -10,6 +10,8 @@
 #include "engine/support/guard.h"
 #include "engine/support/main_thread.h"
 #include "engine/time/time.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 
 namespace engine {
 namespace {
@@ -46,19 +48,14 @@ void StepPhysics() {
   // After the steps: interpolate bodies, 3D.
 }
 
-void DispatchInterfaceEvents() {}
-
 /// What must be up to date after the game's code and before drawing, whether or not the frame is drawn.
-void SettleFrame() {
-  // Interface layout.
-}
+void SettleFrame() { ui::Canvas::UpdateLayouts(); }
 
 /// What lies over all cameras, the lowest first.
 const DrawList& CollectOverlay() {
   static DrawList overlay;
   overlay.Clear();
-  // The interface.
-
+  ui::Canvas::DrawAll(overlay);
   return overlay;
 }
 
@@ -72,7 +69,7 @@ void Engine::RunFrame(double realSeconds, Drawing drawing) {
   LoadScenes();
   Lifecycle::RunStarts();
   StepPhysics();
-  DispatchInterfaceEvents();
+  ui::EventSystem::Dispatch();
   Lifecycle::RunFrame();
   Routines::ResumeInFrame();
   Lifecycle::RunLateFrame();

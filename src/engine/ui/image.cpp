@@ -1,0 +1,149 @@
+#include "engine/ui/image.h"
+
+#include "engine/render/draw_list.h"
+#include "engine/render/sprite.h"
+
+namespace engine::ui {
+namespace {
+
+constexpr int StepsPerCorner = 6;
+
+/// Maps a part of an image's sprite onto an area, in one of several shapes.
+class ImagePainter {
+ public:
+  ImagePainter(const Image& image, const DrawContext& context)
+      : image(image), context(context), area(image.Area().LocalRect()) {
+    corners.clear();
+    indices.clear();
+  }
+
+  void Paint() {
+    if (area.IsEmpty() || (image.fill != Image::Fill::None && !(image.fillAmount > 0))) return;
+    if (IsSliced()) {
+      area.max -= area.Size() * (1.f - FilledShare());
+      AddSlices();
+    } else {
+      FitSprite();
+      if (image.fill == Image::Fill::Clockwise) {
+        AddSector();
+      } else if (image.cornerRadius > 0 && image.fill == Image::Fill::None) {
+        AddRounded();
+      } else {
+        AddPlain();
+      }
+    }
+    context.list.AddTriangles(corners, indices, image.sprite ? image.sprite->texture : nullptr);
+  }
+
+ private:
+  bool IsSliced() const {
+    if (!image.sprite || image.fill == Image::Fill::Clockwise) return false;
+    const Sprite::Border& border = image.sprite->border;
+    return border.left + border.right + border.bottom + border.top > 0;
+  }
+
+  Vec2 FilledShare() const {
+    const float amount = Clamp01(image.fillAmount);
+    return {image.fill == Image::Fill::Rightwards ? amount : 1, image.fill == Image::Fill::Upwards ? amount : 1};
+  }
+
+  void FitSprite() {
+    if (!image.sprite || image.fit == Image::Fit::Stretch) return;
+    const Vec2 zoom = area.Size() / image.sprite->size;
+    if (image.fit == Image::Fit::Contain) {
+      area = Rect::Around(area.Center(), image.sprite->size * std::min(zoom.x, zoom.y));
+    } else {
+      shown = Rect::Around(Vec2(0.5f), zoom / std::max(zoom.x, zoom.y));
+    }
+  }
+
+  void AddCorner(Vec2 position, Vec2 spriteFraction, float opacity = 1) {
+    Color color = image.color * Lerp(image.lowerTint, colors::White, (position.y - area.min.y) / area.Height());
+    color.a *= opacity;
+    corners.push_back(
+        {context.ToScreen(position), image.sprite ? image.sprite->Uv(spriteFraction) : Vec2(0), context.Faded(color)});
+  }
+
+  /// The point given in fractions of the area.
+  void AddPoint(Vec2 fraction, float opacity = 1) {
+    AddCorner(glm::mix(area.min, area.max, fraction), glm::mix(shown.min, shown.max, glm::clamp(fraction, 0.f, 1.f)),
+              opacity);
+  }
+
+  void AddQuad(uint32_t a, uint32_t b, uint32_t c, uint32_t d) { indices.insert(indices.end(), {a, b, c, a, c, d}); }
+
+  void AddPlain() {
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) AddPoint(corner * FilledShare());
+    AddQuad(0, 1, 2, 3);
+  }
+
+  void AddSlices() {
+    const Sprite& sprite = *image.sprite;
+    const Vec2 low(sprite.border.left, sprite.border.bottom), high(sprite.border.right, sprite.border.top);
+    // Borders that do not fit are squeezed; one that is not sliced along an axis stretches along it.
+    const Vec2 scale = glm::min(Vec2(image.borderScale), area.Size() / glm::max(low + high, 1e-3f));
+    const Vec2 places[] = {area.min, area.min + low * scale, area.max - high * scale, area.max};
+    const Vec2 fractions[] = {Vec2(0), low / sprite.size, 1.f - high / sprite.size, Vec2(1)};
+    for (uint32_t y = 0; y < 4; ++y) {
+      for (uint32_t x = 0; x < 4; ++x) {
+        AddCorner({places[x].x, places[y].y}, {fractions[x].x, fractions[y].y});
+        if (x == 0 || y == 0 || places[x].x <= places[x - 1].x || places[y].y <= places[y - 1].y) continue;
+        const uint32_t last = y * 4 + x;
+        AddQuad(last, last - 1, last - 5, last - 4);
+      }
+    }
+  }
+
+  /// A fan from the centre, with a point at each of the rectangle's corners that it passes.
+  void AddSector() {
+    const auto addRim = [&](float degrees) {
+      const Vec2 direction(std::sin(degrees * DegToRad), std::cos(degrees * DegToRad));
+      AddPoint(0.5f + 0.5f * direction / std::max(std::abs(direction.x), std::abs(direction.y)));
+    };
+    const float sweep = 360 * Clamp01(image.fillAmount);
+    AddPoint(Vec2(0.5f));
+    addRim(0);
+    for (float degrees = 45; degrees < sweep; degrees += 90) addRim(degrees);
+    addRim(sweep);
+    for (uint32_t i = 2; i < corners.size(); ++i) indices.insert(indices.end(), {0, i - 1, i});
+  }
+
+  /// A fan, and around it a rim one pixel wide that fades out.
+  void AddRounded() {
+    const Vec2 size = area.Size();
+    const float radius = std::min({image.cornerRadius, size.x / 2, size.y / 2});
+    const float halfPixel = 0.5f / context.PixelsPerUnit();
+    const Vec2 quadrants[] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
+    for (int quadrant = 0; quadrant < 4; ++quadrant) {
+      const Vec2 centre = size / 2.f + quadrants[quadrant] * (size / 2.f - radius);
+      for (int step = 0; step <= StepsPerCorner; ++step) {
+        const float angle = (quadrant + static_cast<float>(step) / StepsPerCorner) * Pi / 2;
+        const Vec2 outwards(std::cos(angle), std::sin(angle));
+        AddPoint((centre + outwards * (radius - halfPixel)) / size);
+        AddPoint((centre + outwards * (radius + halfPixel)) / size, 0);
+      }
+    }
+    const auto count = static_cast<uint32_t>(corners.size());
+    for (uint32_t i = 0; i < count; i += 2) {
+      const uint32_t next = (i + 2) % count;
+      AddQuad(i, i + 1, next + 1, next);
+      if (i > 0 && next > 0) indices.insert(indices.end(), {0, i, next});
+    }
+  }
+
+  static inline std::vector<DrawList::Corner> corners;
+  static inline std::vector<uint32_t> indices;
+
+  const Image& image;
+  const DrawContext& context;
+  Rect area;
+  Rect shown{{0, 0}, {1, 1}};  ///< The part of the sprite, in fractions.
+};
+
+}  // namespace
+
+Vec2 Image::PreferredSize() { return sprite ? sprite->size : Area().Size(); }
+
+void Image::Draw(const DrawContext& context) { ImagePainter(*this, context).Paint(); }
+
+}  // namespace engine::ui
