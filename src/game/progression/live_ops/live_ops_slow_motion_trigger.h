@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace game {
+
+/// A zone before the live-ops target that slows the game while the car is inside.
+class LiveOpsSlowMotionTrigger : public engine::Component {
+ public:
+  void EnableSlowMotion();
+  void DisableSlowMotion();
+
+ private:
+  void OnStart() override;
+  void OnTriggerEnter3D(engine::Collider3D& other) override;
+  void OnTriggerExit3D(engine::Collider3D& other) override;
+
+  void HandleLevelWin() { DisableSlowMotion(); }
+  engine::Routine SlowDown();
+  engine::Routine Recover();
+
+  bool slowMoEnabled = false;
+};
+
+}  // namespace game
