@@ -2,7 +2,7 @@
 
 namespace engine {
 
-/// The device's vibration motor.
+/// The device's vibration motor. A host without one installs none.
 class Haptics {
  public:
   enum class Impact { Light, Medium, Heavy };

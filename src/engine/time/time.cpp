@@ -1,5 +1,7 @@
 #include "engine/time/time.h"
 
+#include <chrono>
+
 #include "engine/math/scalars.h"
 
 namespace engine {
@@ -12,6 +14,10 @@ constexpr float FastestTimeScale = 100;
 void Time::SetTimeScale(float scale) { timeScale = scale > 0 ? std::min(scale, FastestTimeScale) : 0; }
 
 float Time::PhysicsBlend() { return Clamp01(static_cast<float>(gameNow - physicsNow) / PhysicsStepLength); }
+
+void Time::SetWallNowFromSystem() {
+  wallNow = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
 
 void Time::BeginFrame(double realSeconds) {
   ++frameCount;

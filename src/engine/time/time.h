@@ -38,6 +38,7 @@ class Time {
 
   // For the host and the frame loop.
   static void SetWallNow(double unixSeconds) { wallNow = unixSeconds; }
+  static void SetWallNowFromSystem();
   static void BeginFrame(double realSeconds);
   /// Enters the next physics step when one is due.
   static bool BeginPhysicsStep();

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace content {
+
+/// Registers the game's scenes and templates with the engine.
+void RegisterContent();
+
+}  // namespace content

@@ -1,0 +1,33 @@
+#include "desktop/desktop_platform.h"
+
+#include <csignal>
+
+#include "desktop/checked_links.h"
+#include "desktop/device_facts.h"
+#include "desktop/settings_file.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/screen.h"
+
+namespace desktop {
+
+using engine::Platform;
+
+DesktopPlatform::DesktopPlatform(const Options& options) : dataFolder(options.dataDir) {
+  // A file that outgrows its limit is a failed write like any other, not the end of the game.
+  std::signal(SIGXFSZ, SIG_IGN);
+
+  engine::Device::Current() = ReadDeviceFacts(options, dataFolder.Path());
+  engine::Screen::SetWindowSize(options.size);
+  Platform::Install<engine::SettingsStore>(std::make_shared<SettingsFile>(dataFolder.Path()));
+  engine::Settings::Load();
+
+  Platform::Install<engine::Links>(std::make_shared<CheckedLinks>());
+}
+
+DesktopPlatform::~DesktopPlatform() {
+  Platform::Install<engine::Links>(nullptr);
+
+  Platform::Install<engine::SettingsStore>(nullptr);
+}
+
+}  // namespace desktop

@@ -1,0 +1,102 @@
+#include "playtest/driver.h"
+
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/platform/screen.h"
+#include "engine/time/time.h"
+#include "playtest/game_state.h"
+
+namespace playtest {
+
+using namespace engine;
+
+namespace {
+
+Vec2 ToPixels(Vec2 place) { return Vec2(place.x, 1 - place.y) * Screen::Size(); }
+
+}  // namespace
+
+Driver::Driver(const Options& options) : frameLength(1.0 / options.fps), monkeyDice(~options.seed), platform(options) {
+  Random::Seed(options.seed);
+  options.now ? Time::SetWallNow(static_cast<double>(*options.now)) : Time::SetWallNowFromSystem();
+  game.emplace();
+  Frame();
+}
+
+Driver::~Driver() { game.reset(); }
+
+void Driver::Frame() { Engine::RunFrame(frameLength, Engine::Drawing::Off); }
+
+void Driver::Wait(double seconds) {
+  Until([] { return false; }, seconds);
+}
+
+bool Driver::Until(const std::function<bool()>& condition, double seconds) {
+  for (int frames = RoundToInt(seconds / frameLength); !condition(); --frames) {
+    if (frames <= 0) return false;
+    Frame();
+  }
+  return true;
+}
+
+void Driver::Press(Vec2 place) {
+  Input::ReportPointerDown(ToPixels(place));
+  Frame();
+}
+
+void Driver::Move(Vec2 place) {
+  Input::ReportPointerMove(ToPixels(place));
+  Frame();
+}
+
+void Driver::Release() {
+  Input::ReportPointerUp();
+  Frame();
+}
+
+void Driver::Tap(const std::string& controlName) { throw Failure("there is no control named " + controlName); }
+
+void Driver::Back() {
+  for (const bool down : {true, false}) {
+    Input::ReportKey(Key::Back, down);
+    Frame();
+  }
+}
+
+void Driver::Away(double seconds) {
+  Engine::SetFocus(false);
+  Engine::SetPaused(true);
+  Time::SetWallNow(Time::WallNow() + seconds);
+  Engine::SetFocus(true);
+  Engine::SetPaused(false);
+  Frame();
+}
+
+void Driver::Monkey(double seconds) {
+  const auto anywhere = [this] { return Vec2{monkeyDice.Value(), monkeyDice.Value()}; };
+  for (const double end = Time::PreciseRealNow() + seconds; Time::PreciseRealNow() < end;) {
+    const float roll = monkeyDice.Value();
+    const std::vector<std::string> controls = roll < 0.55f ? TappableControls() : std::vector<std::string>();
+    if (!controls.empty()) {
+      try {
+        Tap(controls[monkeyDice.Range(0, static_cast<int>(controls.size()))]);
+      } catch (const Failure&) {
+        // It went away while the finger was on its way; a player misses too.
+      }
+    } else if (roll < 0.9f) {
+      Press(anywhere());
+      for (int strokes = monkeyDice.Range(0, 6); strokes > 0; --strokes) {
+        Wait(monkeyDice.Range(0.f, roll < 0.75f ? 0.1f : 3.f));
+        Move(anywhere());
+      }
+      Release();
+    } else {
+      Back();
+    }
+    Wait(monkeyDice.Range(0.f, 0.8f));
+  }
+}
+
+void Driver::Shot(const std::string& path) { throw Failure("cannot draw " + path); }
+
+}  // namespace playtest
