@@ -1,8 +1,13 @@
 #include "playtest/driver.h"
 
+#include <cstring>
+
+#include "engine/data/files.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
+#include "engine/math/scalars.h"
 #include "engine/platform/screen.h"
+#include "engine/render/image.h"
 #include "engine/time/time.h"
 #include "playtest/game_state.h"
 
@@ -97,6 +102,10 @@ void Driver::Monkey(double seconds) {
   }
 }
 
-void Driver::Shot(const std::string& path) { throw Failure("cannot draw " + path); }
+void Driver::Shot(const std::string& path) {
+  Frame();
+  if (!ReplaceFile(path, Engine::Screenshot().EncodePng()))
+    throw Failure("cannot write " + path + ": " + std::strerror(errno));
+}
 
 }  // namespace playtest
