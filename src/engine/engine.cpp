@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/input/input.h"
+#include "engine/physics2d/world_2d.h"
 #include "engine/platform/settings.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
@@ -32,18 +33,18 @@ void LoadScenes() {
 }
 
 void StepPhysics() {
-  // Before the steps: bodies back to their simulated poses.
+  World2D::ShowSimulatedPoses();
 
   while (Time::BeginPhysicsStep()) {
     Lifecycle::RunPhysicsStep();
-    // Simulate and deliver contacts, 2D.
+    World2D::Step();
 
     // Simulate and deliver contacts, 3D.
 
     Routines::ResumeAfterPhysicsStep();
     Time::EndPhysicsStep();
   }
-  // After the steps: interpolate bodies, 2D.
+  World2D::ShowInterpolatedPoses();
 
   // After the steps: interpolate bodies, 3D.
 }
