@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "localization/label.h"
+
+namespace Halvory::Localization {
+class ILanguage;
+}
+
+namespace Utils::Localizations {
+
+/// Takes the parameters away from the `Label` on its object while one of the listed languages is active.
+class IgnoreLabelParameters : public engine::Component {
+ public:
+  std::vector<std::string> ignoreLanguages;
+
+ private:
+  void OnCreate() override;
+  void LanguageChanged(const Halvory::Localization::ILanguage* language);
+
+  engine::Ref<Halvory::UI::Label> label;
+  Halvory::UI::Label::ParameterList defaultParameters;
+  Halvory::UI::Label::ParameterList emptyParameters = std::make_shared<std::vector<std::string>>();
+};
+
+}  // namespace Utils::Localizations
