@@ -6,7 +6,7 @@ function(require_library name)
   pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${ARGN})
 endfunction()
 
-require_library(bullet bullet)
+require_library(bullet bullet-float64)
 require_library(curl libcurl)
 require_library(crypto libcrypto)
 require_library(ffmpeg libavformat libavcodec libswscale libavutil)
