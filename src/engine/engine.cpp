@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/physics2d/world_2d.h"
+#include "engine/physics3d/physics_3d.h"
 #include "engine/platform/settings.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
@@ -34,19 +35,17 @@ void LoadScenes() {
 
 void StepPhysics() {
   World2D::ShowSimulatedPoses();
+  Physics3D::RestorePoses();
 
   while (Time::BeginPhysicsStep()) {
     Lifecycle::RunPhysicsStep();
     World2D::Step();
-
-    // Simulate and deliver contacts, 3D.
-
+    Physics3D::Step();
     Routines::ResumeAfterPhysicsStep();
     Time::EndPhysicsStep();
   }
   World2D::ShowInterpolatedPoses();
-
-  // After the steps: interpolate bodies, 3D.
+  Physics3D::InterpolatePoses();
 }
 
 /// What must be up to date after the game's code and before drawing, whether or not the frame is drawn.

@@ -52,7 +52,7 @@ std::unique_ptr<btCollisionShape> MeshCollider3D::MakeShape(Vec3 scale, bool onD
   }
   if (mesh->HullPoints().empty()) return nullptr;
   auto hull = std::make_unique<btConvexHullShape>();
-  for (const Vec3 point : mesh->HullPoints()) hull->addPoint(physics3d::ToBullet(point * scale), false);
+  for (const Vec3& point : mesh->HullPoints()) hull->addPoint(physics3d::ToBullet(point * scale), false);
   hull->setMargin(Skin);
   hull->recalcLocalAabb();
   return hull;
