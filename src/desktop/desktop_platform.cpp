@@ -4,6 +4,7 @@
 
 #include "desktop/checked_links.h"
 #include "desktop/device_facts.h"
+#include "desktop/network/curl_http.h"
 #include "desktop/settings_file.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/screen.h"
@@ -22,9 +23,11 @@ DesktopPlatform::DesktopPlatform(const Options& options) : dataFolder(options.da
   engine::Settings::Load();
 
   Platform::Install<engine::Links>(std::make_shared<CheckedLinks>());
+  Platform::Install<engine::Http>(std::make_shared<CurlHttp>());
 }
 
 DesktopPlatform::~DesktopPlatform() {
+  Platform::Install<engine::Http>(nullptr);
   Platform::Install<engine::Links>(nullptr);
 
   Platform::Install<engine::SettingsStore>(nullptr);

@@ -29,6 +29,7 @@ int targetFrameRate = 60;
 void LoadScenes() {
   for (int round = 0; round < LoadRoundsPerFrame && Scenes::HasPendingLoads(); ++round) {
     Scenes::ApplyPendingLoads();
+    Guard([] { Engine::ScenesLoaded.Raise(); });
     Lifecycle::RunStarts();
   }
 }

@@ -31,6 +31,8 @@ class Engine {
   /// Tells the components, destroys every object, raises ShuttingDown and saves the settings.
   static void Shutdown();
 
+  /// After each round of scene loads, before the new components start.
+  static inline Event<> ScenesLoaded;
   /// The last moment at which the engine may be used: worker threads are to be joined here.
   static inline Event<> ShuttingDown;
 };

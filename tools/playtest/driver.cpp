@@ -1,11 +1,14 @@
 #include "playtest/driver.h"
 
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "engine/data/files.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/math/scalars.h"
+#include "engine/platform/http.h"
 #include "engine/platform/screen.h"
 #include "engine/render/image.h"
 #include "engine/time/time.h"
@@ -30,7 +33,14 @@ Driver::Driver(const Options& options) : frameLength(1.0 / options.fps), monkeyD
 
 Driver::~Driver() { game.reset(); }
 
-void Driver::Frame() { Engine::RunFrame(frameLength, Engine::Drawing::Off); }
+void Driver::Frame() {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(frameLength);
+  Engine::RunFrame(frameLength, Engine::Drawing::Off);
+  // Servers answer in real time, so the simulated clock may not run away from a request.
+  while (HttpRequestsInFlight() > 0 && std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
 
 void Driver::Wait(double seconds) {
   Until([] { return false; }, seconds);

@@ -1,0 +1,90 @@
+#include "engine/data/bundle.h"
+
+#include <zip.h>
+
+#include <filesystem>
+
+namespace engine {
+namespace {
+
+constexpr size_t BytesPerStep = 256 << 10;
+/// What opening one asset counts as, so that a step also ends in an archive of very many small ones.
+constexpr size_t BytesPerAsset = 1 << 10;
+
+std::map<std::string, std::weak_ptr<Bundle>, std::less<>> loaded;
+
+}  // namespace
+
+std::shared_ptr<Bundle> Bundle::FindLoaded(std::string_view name) {
+  const auto bundle = loaded.find(name);
+  return bundle == loaded.end() ? nullptr : bundle->second.lock();
+}
+
+std::vector<std::string> Bundle::AssetNames() const {
+  std::vector<std::string> names;
+  for (const auto& [asset, bytes] : assets) names.push_back(asset);
+  return names;
+}
+
+std::optional<std::string_view> Bundle::Read(std::string_view asset) const {
+  const auto found = assets.find(asset);
+  if (found == assets.end()) return std::nullopt;
+  return found->second;
+}
+
+struct BundleLoad::Archive {
+  std::unique_ptr<zip_t, decltype(&zip_discard)> file{nullptr, zip_discard};
+  std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry{nullptr, zip_fclose};
+  zip_int64_t entryCount = 0;
+  zip_int64_t entryIndex = 0;
+  size_t unpacked = 0;
+};
+
+BundleLoad::BundleLoad(const std::string& path) : archive(std::make_unique<Archive>()) {
+  archive->file.reset(zip_open(path.c_str(), ZIP_RDONLY, nullptr));
+  if (!archive->file) {
+    Finish(false);
+    return;
+  }
+  archive->entryCount = zip_get_num_entries(archive->file.get(), 0);
+  const char* comment = zip_get_archive_comment(archive->file.get(), nullptr, 0);
+  bundle->name = comment && *comment ? comment : std::filesystem::path(path).stem().string();
+}
+
+BundleLoad::~BundleLoad() = default;
+
+bool BundleLoad::Step() {
+  if (!archive) return false;
+  const size_t stepEnd = archive->unpacked + BytesPerStep;
+  while (archive->entryIndex < archive->entryCount) {
+    if (archive->unpacked >= stepEnd) return true;
+    if (!archive->entry) {
+      archive->entry.reset(zip_fopen_index(archive->file.get(), archive->entryIndex, 0));
+      archive->unpacked += BytesPerAsset;
+    }
+    char piece[1 << 14];
+    const zip_int64_t size = archive->entry ? zip_fread(archive->entry.get(), piece, sizeof piece) : -1;
+    const char* asset = zip_get_name(archive->file.get(), archive->entryIndex, 0);
+    if (size < 0 || !asset || archive->unpacked > MaxBytes) break;
+    if (!std::string_view(asset).ends_with('/')) bundle->assets[asset].append(piece, size);
+    archive->unpacked += size;
+    if (size == 0) {
+      archive->entry.reset();
+      ++archive->entryIndex;
+    }
+  }
+  Finish(archive->entryIndex == archive->entryCount);
+  return false;
+}
+
+float BundleLoad::Progress() const {
+  return archive ? static_cast<float>(archive->entryIndex) / std::max<zip_int64_t>(archive->entryCount, 1) : 1;
+}
+
+void BundleLoad::Finish(bool complete) {
+  archive.reset();
+  if (complete && !Bundle::FindLoaded(bundle->name)) loaded[bundle->name] = result = bundle;
+  bundle.reset();
+}
+
+}  // namespace engine
