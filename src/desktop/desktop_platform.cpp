@@ -8,6 +8,7 @@
 #include "desktop/settings_file.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/screen.h"
+#include "engine/text/culture.h"
 
 namespace desktop {
 
@@ -18,6 +19,7 @@ DesktopPlatform::DesktopPlatform(const Options& options) : dataFolder(options.da
   std::signal(SIGXFSZ, SIG_IGN);
 
   engine::Device::Current() = ReadDeviceFacts(options, dataFolder.Path());
+  engine::Culture::SetCurrent(engine::Culture::Find(engine::Device::Current().locale).value_or(engine::Culture()));
   engine::Screen::SetWindowSize(options.size);
   Platform::Install<engine::SettingsStore>(std::make_shared<SettingsFile>(dataFolder.Path()));
   engine::Settings::Load();
