@@ -116,7 +116,7 @@ TEST(TextWidget, DrawsCentredSharpLettersInsideTheirRimAtEveryWindowSize) {
   outline.width = 16;
   outline.depth = 12;
 
-  for (const IVec2 window : {IVec2(1080, 1920), IVec2(405, 720)}) {
+  for (const IVec2& window : {IVec2(1080, 1920), IVec2(405, 720)}) {
     Screen::SetWindowSize(window);
     test::RunFrames();
     const float scale = ui::Canvas::Scale();
@@ -139,7 +139,9 @@ TEST(TextWidget, OutlivesAFullAtlas) {
   for (int size : {300, 500, 5000}) {
     growing.SetFontSize(size);
     size_t corners = 0;
-    for (const DrawList::Batch& batch : ui::Canvas::DrawAll().Batches()) corners += batch.vertices.size();
+    DrawList list;
+    ui::Canvas::DrawAll(list);
+    for (const DrawList::Batch& batch : list.Batches()) corners += batch.vertices.size();
     EXPECT_EQ(corners, (52u + 9u) * 4) << size;
   }
   ASSERT_NE(GlyphAtlas::Shared().Page(), firstPage);
