@@ -12,6 +12,8 @@
 #include "engine/platform/screen.h"
 #include "engine/render/image.h"
 #include "engine/time/time.h"
+#include "engine/ui/control.h"
+#include "engine/ui/scroll_view.h"
 #include "playtest/game_state.h"
 
 namespace playtest {
@@ -20,7 +22,14 @@ using namespace engine;
 
 namespace {
 
+constexpr int MostScrollStrokes = 30;
+constexpr double StrokePause = 0.3;  ///< The finger rests this long before it lifts, so that the list does not coast.
+constexpr double LongestSlide = 2;
+constexpr float RestingPixels = 1;  ///< In one frame.
+
 Vec2 ToPixels(Vec2 place) { return Vec2(place.x, 1 - place.y) * Screen::Size(); }
+Vec2 ToPlace(Vec2 pixel) { return Vec2(pixel.x, Screen::Height() - pixel.y) / Screen::Size(); }
+Vec2 CentreOf(const ui::Control& control) { return ui::AnchoredRect::Of(control.Object()).ScreenBounds().Center(); }
 
 }  // namespace
 
@@ -69,7 +78,39 @@ void Driver::Release() {
   Frame();
 }
 
-void Driver::Tap(const std::string& controlName) { throw Failure("there is no control named " + controlName); }
+void Driver::Tap(const std::string& controlName) {
+  const std::vector<ui::Control*> controls = ReachableControls();
+  const auto named = std::ranges::find(controls, controlName, [](ui::Control* each) { return each->Object().Name(); });
+  if (named == controls.end()) throw Failure(WhyUnreachable(controlName));
+
+  const Ref<ui::Control> control = *named;
+  WaitForRest(control);
+  for (int stroke = 0; stroke < MostScrollStrokes && control && ListHiding(*control); ++stroke) {
+    ScrollTowards(CentreOf(*control), *ListHiding(*control));
+    WaitForRest(control);
+  }
+  const std::optional<Vec2> pixel = control && control->Interactable() ? PressablePixel(*control) : std::nullopt;
+  if (!pixel) throw Failure(WhyUnreachable(controlName));
+  Press(ToPlace(*pixel));
+  Release();
+}
+
+void Driver::WaitForRest(const Ref<ui::Control>& control) {
+  for (double waited = 0; control && waited < LongestSlide; waited += frameLength) {
+    const Vec2 before = CentreOf(*control);
+    Frame();
+    if (control && Distance(before, CentreOf(*control)) < RestingPixels) return;
+  }
+}
+
+void Driver::ScrollTowards(Vec2 pixel, const ui::ScrollView& list) {
+  const Rect window = ui::AnchoredRect::Of(list.Object()).ScreenBounds();
+  const float reach = window.Height() / 2;
+  Press(ToPlace(window.Center()));
+  Move(ToPlace(window.Center() + Vec2(0, pixel.y < window.Center().y ? reach : -reach)));
+  Wait(StrokePause);
+  Release();
+}
 
 void Driver::Back() {
   for (const bool down : {true, false}) {

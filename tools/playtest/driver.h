@@ -9,6 +9,8 @@
 #include "app/application.h"
 #include "desktop/desktop_platform.h"
 #include "engine/math/random.h"
+#include "engine/scene/ref.h"
+#include "playtest/controls.h"
 
 namespace playtest {
 
@@ -43,7 +45,7 @@ class Driver {
   void Move(engine::Vec2 place);
   void Release();
 
-  /// Presses and releases on that control, scrolling to it if need be.
+  /// Presses and releases on that control once it stands still, scrolling to it if need be.
   void Tap(const std::string& controlName);
   void Back();
   /// Pauses, lets wall time pass, resumes.
@@ -54,6 +56,9 @@ class Driver {
   void Shot(const std::string& path);
 
  private:
+  void WaitForRest(const engine::Ref<engine::ui::Control>& control);
+  void ScrollTowards(engine::Vec2 pixel, const engine::ui::ScrollView& list);
+
   const double frameLength;
   engine::RandomStream monkeyDice;
   desktop::DesktopPlatform platform;

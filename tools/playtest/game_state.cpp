@@ -4,6 +4,10 @@
 
 #include "engine/support/guard.h"
 #include "engine/time/time.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/control.h"
+#include "engine/ui/text.h"
+#include "playtest/controls.h"
 
 namespace playtest {
 
@@ -14,23 +18,28 @@ GameState GameState::Read() {
   return state;
 }
 
-std::vector<std::string> TappableControls() { return {}; }
+std::vector<std::string> TappableControls() {
+  std::vector<std::string> names;
+  for (const engine::ui::Control* control : ReachableControls()) names.push_back(control->Object().Name());
+  return names;
+}
 
-std::vector<std::string> VisibleTexts() { return {}; }
+std::vector<std::string> VisibleTexts() {
+  std::vector<std::string> texts;
+  for (const engine::ui::Graphic* graphic : engine::ui::Canvas::VisibleGraphics()) {
+    const auto* text = dynamic_cast<const engine::ui::Text*>(graphic);
+    if (text && !text->String().empty()) texts.push_back(text->String());
+  }
+  return texts;
+}
 
 std::string StateAsJson() {
   const GameState state = GameState::Read();
-  const nlohmann::ordered_json json{{"board", state.board},
-                                    {"level", state.level},
-                                    {"liveOps", state.liveOps},
-                                    {"coins", state.coins},
-                                    {"distance", state.distance},
-                                    {"speed", state.speed},
-                                    {"launched", state.launched},
-                                    {"timeScale", state.timeScale},
-                                    {"controls", TappableControls()},
-                                    {"texts", VisibleTexts()},
-                                    {"exceptions", state.exceptions}};
+  const nlohmann::ordered_json json{
+      {"board", state.board},       {"level", state.level},          {"liveOps", state.liveOps},
+      {"coins", state.coins},       {"distance", state.distance},    {"speed", state.speed},
+      {"launched", state.launched}, {"timeScale", state.timeScale},  {"controls", TappableControls()},
+      {"texts", VisibleTexts()},    {"exceptions", state.exceptions}};
   return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 

@@ -22,6 +22,7 @@ struct Inherited {
   Rect clip{{0, 0}, Screen::Size()};
   bool clipped = false;
   float alpha = 1;
+  bool takesPointer = true;
 };
 
 void Walk(const SceneObject& object, Inherited inherited, const auto& visit) {
@@ -31,7 +32,9 @@ void Walk(const SceneObject& object, Inherited inherited, const auto& visit) {
     const std::type_info& type = typeid(*component);
     if (&type == &typeid(AnchoredRect)) continue;
     if (&type == &typeid(TransparencyGroup)) {
-      inherited.alpha *= static_cast<const TransparencyGroup&>(*component).alpha;
+      const auto& group = static_cast<const TransparencyGroup&>(*component);
+      inherited.alpha *= group.alpha;
+      inherited.takesPointer &= group.takesPointer;
     } else if (&type == &typeid(ClipArea)) {
       inherited.clip = inherited.clip.Intersection(static_cast<const ClipArea&>(*component).ScreenBounds());
       inherited.clipped = true;
@@ -107,7 +110,8 @@ std::vector<Graphic*> Canvas::VisibleGraphics() {
 Graphic* Canvas::HitTest(Vec2 pixel, bool systemOverlaysOnly) {
   Graphic* topmost = nullptr;
   WalkCanvases(systemOverlaysOnly, [&](Graphic& graphic, const Inherited& inherited) {
-    if (graphic.hitTarget && inherited.clip.Contains(pixel) && graphic.Area().ContainsScreenPoint(pixel)) {
+    if (graphic.hitTarget && inherited.takesPointer && inherited.clip.Contains(pixel) &&
+        graphic.Area().ContainsScreenPoint(pixel)) {
       topmost = &graphic;
     }
   });

@@ -24,8 +24,6 @@ bool GameGetsInput() {
          std::ranges::all_of(eventSystems, &Component::IsActiveAndEnabled);
 }
 
-Graphic* GraphicAt(Vec2 pixel) { return Canvas::HitTest(pixel, !GameGetsInput()); }
-
 template <class Handler>
 Handler* AsHandler(Component& component) {
   return component.IsActiveAndEnabled() ? dynamic_cast<Handler*>(&component) : nullptr;
@@ -50,7 +48,7 @@ void Send(SceneObject* object, void (Handler::*call)(Args...), Args... args) {
 }
 
 void BeginTouch(Vec2 pixel) {
-  const Graphic* hit = GraphicAt(pixel);
+  const Graphic* hit = EventSystem::GraphicAt(pixel);
   if (!hit) return;
   touch = {.pressed = NearestWith<PointerHandler>(hit),
            .dragged = NearestWith<DragHandler>(hit),
@@ -85,6 +83,8 @@ void EndTouch(Vec2 pixel, bool mayClick) {
 void EventSystem::OnCreate() { eventSystems.push_back(this); }
 
 void EventSystem::OnDestroy() { std::erase(eventSystems, this); }
+
+Graphic* EventSystem::GraphicAt(Vec2 pixel) { return Canvas::HitTest(pixel, !GameGetsInput()); }
 
 SceneObject* EventSystem::ReceiverAt(Vec2 pixel) { return NearestWith<PointerHandler>(GraphicAt(pixel)); }
 

@@ -8,6 +8,8 @@ namespace engine::ui {
 class TransparencyGroup final : public Component {
  public:
   float alpha = 1;
+  /// Without it the pointer goes through them even while they can be seen.
+  bool takesPointer = true;
 };
 
 }  // namespace engine::ui

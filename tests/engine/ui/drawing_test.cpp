@@ -1,0 +1,95 @@
+#include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "engine/ui/clip_area.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/transparency_group.h"
+#include "interface_fixture.h"
+#include "support/pixels.h"
+
+using namespace engine;
+using namespace engine::ui;
+using namespace test;
+
+namespace {
+
+constexpr Color Red{1, 0, 0}, Blue{0, 0, 1};
+
+struct InterfaceDrawing : InterfaceTest {
+  void Shoot() {
+    list.Clear();
+    Canvas::DrawAll(list);
+    picture = Renderer::Screenshot(list);
+  }
+  Pixel At(Vec2 point) const {
+    const Vec2 fraction = PixelOf(point) / Screen::Size();
+    return PixelAt(picture, fraction.x, fraction.y);
+  }
+
+  DrawList list;
+  engine::Image picture;
+};
+
+TEST_F(InterfaceDrawing, OrderClipAndGroupTransparency) {
+  AddImage(Canvas::Create("Below", -1).Object(), Placement::Fill(), Blue);
+  SceneObject& window = AnchoredRect::Create("Window", root, Box({0, 0}, {400, 400})).Object();
+  window.Add<ClipArea>();
+  window.Add<TransparencyGroup>().alpha = 0.5f;
+  AddImage(window, Box({0, 0}, {900, 900}), Red);
+  Shoot();
+  EXPECT_EQ(At({180, 180}), Pixel(128, 0, 128));
+  EXPECT_EQ(At({220, 180}), Pixel(Blue));
+}
+
+TEST_F(InterfaceDrawing, FillAmounts) {
+  ui::Image& image = AddImage(root, Box({0, 0}, {400, 400}), Red);
+  const struct {
+    ui::Image::Fill fill;
+    float amount;
+    Vec2 filled, empty;
+  } cases[] = {{ui::Image::Fill::Rightwards, 0.25f, {-110, 0}, {-90, 0}},
+               {ui::Image::Fill::Rightwards, 7, {190, 0}, {210, 0}},
+               {ui::Image::Fill::Upwards, 0.75f, {0, 90}, {0, 110}},
+               {ui::Image::Fill::Clockwise, 0.625f, {-150, -190}, {-190, -150}}};
+  for (const auto& [fill, amount, filled, empty] : cases) {
+    image.fill = fill;
+    image.fillAmount = amount;
+    Shoot();
+    EXPECT_EQ(At(filled), Pixel(Red)) << amount;
+    EXPECT_EQ(At(empty), Pixel(colors::Black)) << amount;
+  }
+}
+
+TEST_F(InterfaceDrawing, SlicedAndRoundedCornersKeepTheirRadius) {
+  AddImage(root, Box({0, 300}, {800, 400}), Red).sprite = Sprite::Find("ui/round_96");
+  AddImage(root, Box({0, -300}, {800, 400}), Red).cornerRadius = 96;
+  Shoot();
+  for (const float side : {1.f, -1.f}) {
+    EXPECT_EQ(At({385, side * 485}), Pixel(colors::Black));
+    EXPECT_EQ(At({355, side * 455}), Pixel(Red));
+    EXPECT_EQ(At({290, side * 490}), Pixel(Red));
+  }
+}
+
+TEST_F(InterfaceDrawing, ARawImageIsUpright) {
+  engine::Image pixels(1, 2, PixelFormat::Rgb8);
+  pixels.At(0, 0)[0] = 255;
+  pixels.At(0, 1)[2] = 255;
+  AnchoredRect::Create("Raw", root).Object().Add<RawImage>().texture = Texture::Create(pixels);
+  Shoot();
+  EXPECT_EQ(At({0, 900}), Pixel(Red));
+  EXPECT_EQ(At({0, -900}), Pixel(Blue));
+}
+
+TEST_F(InterfaceDrawing, WhatCannotBeSeenMakesNoTriangles) {
+  AddImage(root, Placement::Fill()).Object().SetActive(false);
+  AddImage(root, Placement::Fill()).SetEnabled(false);
+  AddImage(root, Placement::Fill(), colors::Clear);
+  AddImage(root, Placement::Fill()).Object().Add<TransparencyGroup>().alpha = 0;
+  AddImage(root, Box({0, 2000}, {400, 400}));
+  Canvas::DrawAll(list);
+  EXPECT_TRUE(list.Batches().empty());
+}
+
+}  // namespace
