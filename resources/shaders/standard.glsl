@@ -14,7 +14,8 @@ void main() {
   gl_Position = worldToClip * (objectToWorld * vec4(position, 1.0));
   color = Premultiplied(vertexColor * objectTint * _Color);
 #ifdef LIT
-  color.rgb *= Lambert(normalize(mat3(objectToWorld) * normal));
+  // A vertex without a normal glows, so that lamps need no material of their own.
+  if (normal != vec3(0.0)) color.rgb *= Lambert(normalize(mat3(objectToWorld) * normal));
 #endif
 #ifdef TEXTURED
   uv = texCoord * _MainTexPlacement.xy + _MainTexPlacement.zw;
