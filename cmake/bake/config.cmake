@@ -5,13 +5,16 @@ file(GLOB config_parts CONFIGURE_DEPENDS RELATIVE ${RESOURCES_IN} ${RESOURCES_IN
 file(GLOB translations CONFIGURE_DEPENDS RELATIVE ${RESOURCES_IN} ${RESOURCES_IN}/translations/*.json)
 set(config_inputs ${config_parts} ${translations})
 list(TRANSFORM config_inputs PREPEND ${RESOURCES_IN}/)
+
+# Each language is laid over English, so a text that is not translated yet shows in English instead of as its key.
 list(TRANSFORM translations REPLACE "^translations/(.*)\\.json$" "/localization/languageTranslationsCollection/\\1=\\0")
+list(TRANSFORM translations REPLACE "=.*" "=translations/english.json" OUTPUT_VARIABLE english_texts)
 
 set(config ${RESOURCES_OUT}/Core/config.json)
 set(config_hash_source ${CMAKE_BINARY_DIR}/config_hash.cpp)
 file(MAKE_DIRECTORY ${RESOURCES_OUT}/Core)
 add_custom_command(OUTPUT ${config} ${config_hash_source}
-                   COMMAND bake-config ${config} ${config_parts} ${translations}
+                   COMMAND bake-config ${config} ${config_parts} ${english_texts} ${translations}
                    COMMAND ${CMAKE_COMMAND} -DCONFIG=${config} -DOUTPUT=${config_hash_source}
                            -P ${PROJECT_SOURCE_DIR}/tools/bake_config/write_hash.cmake
                    WORKING_DIRECTORY ${RESOURCES_IN}

@@ -15,8 +15,8 @@ class ArgumentError : public std::invalid_argument {
 /// A required argument was absent.
 class ArgumentNullError : public ArgumentError {
  public:
-  explicit ArgumentNullError(const std::string& parameter)
-      : ArgumentError("A value is required. Parameter: " + parameter) {}
+  explicit ArgumentNullError(const std::string& parameter, const std::string& message = "A value is required")
+      : ArgumentError(message + ". Parameter: " + parameter) {}
 };
 
 /// An argument lay outside the values that the operation knows.

@@ -130,7 +130,7 @@ TEST(TextWidget, DrawsCentredSharpLettersInsideTheirRimAtEveryWindowSize) {
 }
 
 TEST(TextWidget, OutlivesAFullAtlas) {
-  ui::Text& still = AddText("Still here", 120);
+  ui::Text& still = AddText("Unchanged", 120);
   still.color = Color::Hex(0xff00ff);
   const auto before = Find(Engine::Screenshot(), still.color);
   const std::shared_ptr<Texture> firstPage = GlyphAtlas::Shared().Page();
