@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace game {
+
+/// A zone that ends the run of the car that touches it.
+class TriggerReset : public engine::Component {
+ public:
+  bool hardReset = false;  ///< Restart the level at once, without results.
+
+ private:
+  void OnTriggerEnter2D(engine::Collider2D& other) override;
+};
+
+}  // namespace game
