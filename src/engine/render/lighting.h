@@ -8,9 +8,9 @@ namespace engine {
 /// The light, air and sky of a place. A surface shows its colour times (ambient + sun on it).
 struct Lighting {
   Vec3 towardsSun{-0.45f, 0.8f, -0.4f};  ///< Need not be of unit length.
-  Color sunColor{0.52f, 0.48f, 0.38f, 1};
-  Color ambientAbove{0.62f, 0.66f, 0.74f, 1};  ///< On faces that look up.
-  Color ambientBelow{0.46f, 0.46f, 0.52f, 1};  ///< On faces that look down.
+  Color sunColor{0.36f, 0.33f, 0.25f, 1};
+  Color ambientAbove{0.78f, 0.8f, 0.86f, 1};  ///< On faces that look up.
+  Color ambientBelow{0.62f, 0.6f, 0.68f, 1};  ///< On faces that look down.
 
   Color fogColor{0.80f, 0.91f, 1, 1};  ///< Best the same as `skyHorizon`.
   float fogStart = 0;                  ///< Metres from the camera.
