@@ -24,7 +24,8 @@ FontTable LoadFonts() try {
     std::vector<std::unique_ptr<FontFace>> faces;
     for (const Data& face : table[key].List("faces")) {
       const std::string path = Resources::Path("fonts/" + face["file"].As<std::string>());
-      faces.push_back(std::make_unique<FontFace>(path, face.Get("embolden", 0.f)));
+      const FontFace::Adjustments adjustments{face.Get("embolden", 0.f), face.Get("wordSpacing", 0.f)};
+      faces.push_back(std::make_unique<FontFace>(path, adjustments));
     }
     const float lineHeight = table[key]["lineHeight"].As<float>();
     fonts[key] = std::make_unique<Font>(key.substr(0, key.rfind('.')), lineHeight, std::move(faces));

@@ -96,7 +96,7 @@ struct FontFace::Handles {
   float capHeight = UsualCapHeight;
 };
 
-FontFace::FontFace(std::string path, float embolden) : path(std::move(path)), embolden(embolden) {}
+FontFace::FontFace(std::string path, Adjustments adjustments) : path(std::move(path)), adjustments(adjustments) {}
 
 FontFace::~FontFace() = default;
 
@@ -126,7 +126,9 @@ bool FontFace::Has(char32_t character) const {
 
 float FontFace::CapHeight() const { return Open().capHeight; }
 
-float FontFace::Thickening(FontStyle style) const { return embolden + (IsBold(style) ? BoldThickening : 0); }
+float FontFace::Thickening(FontStyle style) const {
+  return adjustments.embolden + (IsBold(style) ? BoldThickening : 0);
+}
 
 float FontFace::Shape(std::u32string_view run, FontStyle style, float pen, std::vector<ShapedGlyph>& glyphs) const {
   if (run.empty()) return pen;
@@ -149,6 +151,7 @@ float FontFace::Shape(std::u32string_view run, FontStyle style, float pen, std::
   for (unsigned i = 0; i < count; ++i) {
     glyphs.push_back({this, infos[i].codepoint, pen + inEms(positions[i].x_offset), inEms(positions[i].y_offset)});
     if (positions[i].x_advance != 0) pen += inEms(positions[i].x_advance) + Thickening(style);
+    if (run[infos[i].cluster] == ' ') pen += adjustments.wordSpacing;
   }
   return pen;
 }

@@ -23,8 +23,15 @@ struct GlyphBitmap {
 /// A file that cannot be read is logged once and has no characters.
 class FontFace {
  public:
-  /// `embolden` thickens every glyph by that fraction of the font size, to match a heavier face of the same chain.
-  FontFace(std::string path, float embolden);
+  /// In fractions of the font size.
+  struct Adjustments {
+    /// Thickens every glyph, to match a heavier face of the same chain.
+    float embolden = 0;
+    /// Widens the space, which an outline would otherwise close.
+    float wordSpacing = 0;
+  };
+
+  FontFace(std::string path, Adjustments adjustments);
   ~FontFace();
 
   bool Has(char32_t character) const;
@@ -41,7 +48,7 @@ class FontFace {
   float Thickening(FontStyle style) const;
 
   std::string path;
-  float embolden;
+  Adjustments adjustments;
   mutable std::unique_ptr<Handles> handles;
 };
 
