@@ -106,7 +106,7 @@ void Label::SetParameters(const std::vector<std::string>& parameters) { labelCon
 void Label::SetParameter(int index, std::string val) { labelController->SetParameterValue(index, std::move(val)); }
 
 void Label::SetFont(const engine::Font* value) {
-  if (value == Font() && !labelController->UsingReplacementFont()) return;
+  if (value == Font()) return;
   Text::SetFont(value);
   labelController->SetInitialFont(value);
 }

@@ -40,12 +40,12 @@ std::vector<std::string> LocalizedText::Parameters() const {
 }
 
 void LocalizedText::SetLocalizedStringKey(NullableText key) {
-  localizedEntry.Set(key.Take("key"), true);
+  localizedEntry.Set(key.TakeAsKey(), true);
   MarkDirty();
 }
 
 void LocalizedText::SetRawString(NullableText text) {
-  localizedEntry.Set(text.Take("text"), false);
+  localizedEntry.Set(text.TakeAsText(), false);
   MarkDirty();
 }
 

@@ -4,8 +4,13 @@
 
 namespace Halvory::Localization {
 
-std::string NullableText::Take(std::string_view role) {
-  if (!text) Log::WarningFormat("Setting null reference as a {0}. Make sure this was intended!", role);
+std::string NullableText::TakeAsKey(const engine::SceneObject* context) {
+  if (!text) Log::Warning("Setting null reference as a key. Make sure this was intended!", {.context = context});
+  return std::move(text).value_or("");
+}
+
+std::string NullableText::TakeAsText(const engine::SceneObject* context) {
+  if (!text) Log::Warning("Setting null reference as a text. Make sure this was intended!", {.context = context});
   return std::move(text).value_or("");
 }
 

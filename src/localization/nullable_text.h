@@ -4,6 +4,10 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class SceneObject;
+}
+
 namespace Halvory::Localization {
 
 /// A key or text passed as any kind of string, where a null pointer is a mistake worth a warning.
@@ -13,8 +17,9 @@ class NullableText {
   NullableText(std::string_view text) : text(text) {}
   NullableText(std::string text) : text(std::move(text)) {}
 
-  /// The text; for null, a warning that names its `role` ("key" or "text") and the empty text.
-  std::string Take(std::string_view role);
+  /// Both hand the string over; for null they warn, about `context` if given, and give the empty string.
+  std::string TakeAsKey(const engine::SceneObject* context = nullptr);
+  std::string TakeAsText(const engine::SceneObject* context = nullptr);
 
  private:
   std::optional<std::string> text;

@@ -23,7 +23,7 @@ void LocalizationConfigNodeController::Load(Halvory::Config::Config* coreConfig,
 
 bool LocalizationConfigNodeController::TryGetString(std::string_view key, const ILanguage* language,
                                                     std::string& stringValue) const {
-  return Lookup("TryGetString", key, language, stringValue);
+  return Lookup("Language passed to 'TryGetString' is null.", key, language, stringValue);
 }
 
 std::string LocalizationConfigNodeController::GetString(std::string_view key, const ILanguage* language) const {
@@ -35,7 +35,7 @@ std::string LocalizationConfigNodeController::GetString(std::string_view key, co
 bool LocalizationConfigNodeController::TryGetStringFormat(std::string_view key, const ILanguage* language,
                                                           std::string& stringValue,
                                                           std::span<const std::string> values) const {
-  if (!Lookup("TryGetStringFormat", key, language, stringValue)) return false;
+  if (!Lookup("Language passed to 'TryGetStringFormat' is null.", key, language, stringValue)) return false;
   stringValue = FormatWith(stringValue, values);
   return true;
 }
@@ -47,7 +47,7 @@ std::string LocalizationConfigNodeController::GetStringFormat(std::string_view k
   return text;
 }
 
-bool LocalizationConfigNodeController::Lookup(std::string_view operation, std::string_view key,
+bool LocalizationConfigNodeController::Lookup(std::string_view noLanguageWarning, std::string_view key,
                                               const ILanguage* language, std::string& text) const {
   const auto fail = [&](const std::string& debugPrefix) {
     const bool debug = configNode && configNode->returnDebugInfoInLocalizedStrings;
@@ -56,7 +56,7 @@ bool LocalizationConfigNodeController::Lookup(std::string_view operation, std::s
   };
   if (key.empty()) return fail("key is empty");
   if (!language) {
-    Log::WarningFormat("Language passed to '{0}' is null.", operation);
+    Log::Warning(noLanguageWarning);
     return fail("language is null / ");
   }
   const auto translations = TranslationsOf(*language);

@@ -33,7 +33,8 @@ class LocalizationConfigNodeController {
   std::vector<std::string> GetAllStrings(const ILanguage* language) const;
 
  private:
-  bool Lookup(std::string_view operation, std::string_view key, const ILanguage* language, std::string& text) const;
+  bool Lookup(std::string_view noLanguageWarning, std::string_view key, const ILanguage* language,
+              std::string& text) const;
   std::shared_ptr<PropertyTree> TranslationsOf(const ILanguage& language) const;
 
   std::shared_ptr<LocalizationConfigNode> configNode;

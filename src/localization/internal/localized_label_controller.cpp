@@ -38,13 +38,13 @@ void LocalizedLabelController::Initialize(ILocalizedLabel& drivenLabel) {
 
 void LocalizedLabelController::SetText(NullableText key, const std::vector<std::string>& values) {
   useNonLocalizedTextInput = false;
-  localizedStringKey = key.Take("key");
+  localizedStringKey = key.TakeAsKey(label ? label->Context() : nullptr);
   SetParameters(values);
 }
 
 void LocalizedLabelController::SetNonLocalizedText(NullableText text, const std::vector<std::string>& values) {
   useNonLocalizedTextInput = true;
-  nonLocalizedText = text.Take("text");
+  nonLocalizedText = text.TakeAsText(label ? label->Context() : nullptr);
   SetParameters(values);
 }
 
