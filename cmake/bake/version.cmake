@@ -1,3 +1,3 @@
 # The one record of the version: the label, the store comparison and --version all read it.
 file(CONFIGURE OUTPUT ${RESOURCES_OUT}/VersionInfo/VersionInfoConfig.json
-     CONTENT "{\"version\": \"${PROJECT_VERSION}\", \"build\": ${HANGTIME_BUILD_NUMBER}}\n")
+     CONTENT [[{"versionString": "${PROJECT_VERSION}", "bundleVersionCode": "${HANGTIME_BUILD_NUMBER}"}]])

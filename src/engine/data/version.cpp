@@ -9,7 +9,7 @@ const Version& Version::Current() {
   static const Version version = []() -> Version {
     try {
       const Data record = Data::Load("VersionInfo/VersionInfoConfig.json");
-      return {record["version"].As<std::string>(), record["build"].As<int>()};
+      return {record["versionString"].As<std::string>(), record["bundleVersionCode"].As<std::string>(), true};
     } catch (const DataError& error) {
       Console::Error(error.what());
       return {};

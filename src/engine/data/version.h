@@ -9,7 +9,8 @@ struct Version {
   static const Version& Current();
 
   std::string text = "0.0";
-  int build = 0;
+  std::string build = "0";
+  bool found = false;
 };
 
 }  // namespace engine

@@ -1,0 +1,33 @@
+#include "game/driving/readouts/speedometer.h"
+
+#include "engine/text/culture.h"
+#include "engine/ui/text.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+void Write(ui::Text& text, float value, const char* unit) { text.SetText(Culture::Current().FormatGrouped(value) + unit); }
+
+}  // namespace
+
+void Speedometer::OnCreate() {
+  SceneSingleton::OnCreate();
+  for (const auto& text : {speedometerTxt, speedometerJumpTxt, speedometerDistanceTxt, speedometerFinalDistanceTxt}) {
+    text->SetText("");
+  }
+}
+
+void Speedometer::SetSpeed(float speed) {
+  currentSpeed = speed;
+  if (showTxt) Write(*speedometerTxt, speed, " km/h");
+  indicatorParent->SetLocalEulerAngles({0, 0, speedometerCurve.Evaluate(speed)});
+}
+
+void Speedometer::SetJumpSpeed(float speed) { Write(*speedometerJumpTxt, speed, " km/h"); }
+void Speedometer::SetLandingDistance(float meters) { Write(*speedometerDistanceTxt, meters, " m"); }
+void Speedometer::SetFinalDistance(float meters) { Write(*speedometerFinalDistanceTxt, meters, " m"); }
+
+}  // namespace game
