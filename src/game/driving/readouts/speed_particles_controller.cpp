@@ -1,7 +1,7 @@
 #include "game/driving/readouts/speed_particles_controller.h"
 
 #include "engine/particles/particle_system.h"
-#include "engine/physics3d/rigidbody3d.h"
+#include "engine/physics3d/rigidbody_3d.h"
 
 namespace game {
 

@@ -9,14 +9,16 @@ using namespace engine;
 
 namespace {
 
-void Write(ui::Text& text, float value, const char* unit) { text.SetText(Culture::Current().FormatGrouped(value) + unit); }
+void Write(ui::Text& text, float value, const char* unit) {
+  text.SetString(Culture::Current().FormatGrouped(value) + unit);
+}
 
 }  // namespace
 
 void Speedometer::OnCreate() {
   SceneSingleton::OnCreate();
   for (const auto& text : {speedometerTxt, speedometerJumpTxt, speedometerDistanceTxt, speedometerFinalDistanceTxt}) {
-    text->SetText("");
+    text->SetString("");
   }
 }
 

@@ -16,7 +16,7 @@ constexpr float RiseAtEnd = 0.33f;
 }  // namespace
 
 void HitPointAnim::Show(Vec2 pos, const std::string& txtVal, bool useTransformPosition) {
-  txt->SetText(txtVal);
+  txt->SetString(txtVal);
   if (!useTransformPosition) return Show(pos);
   Trans().SetPosition({pos, 0});
   Restart();

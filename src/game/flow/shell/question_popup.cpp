@@ -14,7 +14,9 @@ using namespace engine;
 void QuestionPopup::OnCreate() {
   SceneSingleton::OnCreate();
   buttonOkContent->GetInChildren<ui::Button>(Include::Inactive)->Clicked.Add(this, [this] { Answer(OnOkAction); });
-  buttonCancelContent->GetInChildren<ui::Button>(Include::Inactive)->Clicked.Add(this, [this] { Answer(OnCancelAction); });
+  buttonCancelContent->GetInChildren<ui::Button>(Include::Inactive)->Clicked.Add(this, [this] {
+    Answer(OnCancelAction);
+  });
   for (GuiRectAnim* anim : guiRectAnims) anim->HideImmediately();
   for (GuiImageAnim* anim : guiImageAnims) anim->HideImmediately();
   Trans().SetLocalPosition({});
@@ -32,7 +34,7 @@ void QuestionPopup::ShowPopup(const std::string& title, const std::string& messa
   isShowed = true;
 
   const auto write = [this](ui::Text& label, const std::string& text) {
-    label.SetText(useUpperCase ? Culture::Current().ToUpper(text) : text);
+    label.SetString(useUpperCase ? Culture::Current().ToUpper(text) : text);
   };
   write(*titleText, title);
   write(*messageText, message);

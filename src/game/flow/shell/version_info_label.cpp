@@ -8,8 +8,10 @@
 namespace game {
 
 void VersionInfoLabel::OnStart() {
-  const std::string text = Halvory::Format("v{0} b{1}", VersionInfo::VersionString(), VersionInfo::BuildVersionString());
-  if (auto* label = Get<engine::ui::Text>()) label->SetText(upperCase ? engine::Culture::Current().ToUpper(text) : text);
+  const std::string text =
+      Halvory::Format("v{0} b{1}", VersionInfo::VersionString(), VersionInfo::BuildVersionString());
+  if (auto* label = Get<engine::ui::Text>())
+    label->SetString(upperCase ? engine::Culture::Current().ToUpper(text) : text);
 }
 
 }  // namespace game
