@@ -1,5 +1,6 @@
 #include "framework/framework.h"
 
+#include "framework/assets/assets_service.h"
 #include "framework/config/config.h"
 #include "framework/core/remote_config_handler.h"
 #include "framework/core/service_declarations.h"
@@ -73,6 +74,8 @@ void RegisterServices() {
   RegisterService<Input::InputService, Input::IInputService>("Halvory.Input.InputService")
       .With(RequiredServicesAttribute{})
       .With(InitializeAfterServicesAttribute{{LoggerSlot}});
+  RegisterService<Assets::AssetsService, Assets::IAssetsService>("Halvory.Assets.AssetsService")
+      .With(RequiredServicesAttribute{});
 }
 
 void RegisterOtherTypes() {

@@ -1,7 +1,7 @@
 #include "framework/web/file_download_request.h"
 
 #include <cerrno>
-#include <system_error>
+#include <filesystem>
 
 #include "framework/utility/format.h"
 #include "framework/web/event_delivery.h"
@@ -71,7 +71,12 @@ std::optional<std::string> FileDownloadRequest::GetResponseHeader(std::string_vi
 
 bool FileDownloadRequest::Store(std::string_view piece) {
   // Opened only now, so that an answer with an error leaves an earlier file alone.
-  if (!file) file = std::fopen(destinationPath.c_str(), "wbe");
+  if (!file) {
+    // The directory was empty until now, so it may have been tidied away.
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(destinationPath).parent_path(), ignored);
+    file = std::fopen(destinationPath.c_str(), "wbe");
+  }
   if (!file || std::fwrite(piece.data(), 1, piece.size(), file) != piece.size()) storeError = errno;
   return storeError == 0;
 }
