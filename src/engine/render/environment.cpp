@@ -5,12 +5,17 @@
 namespace engine {
 namespace {
 std::vector<const Environment*> enabledEnvironments;
+Color ambientTint;
+}  // namespace
+
+Lighting Environment::Current() {
+  Lighting current = enabledEnvironments.empty() ? Lighting{} : enabledEnvironments.back()->lighting;
+  current.ambientAbove = current.ambientAbove * ambientTint;
+  current.ambientBelow = current.ambientBelow * ambientTint;
+  return current;
 }
 
-const Lighting& Environment::Current() {
-  static const Lighting sunnyDay;
-  return enabledEnvironments.empty() ? sunnyDay : enabledEnvironments.back()->lighting;
-}
+void Environment::SetAmbientLight(Color color) { ambientTint = color.Shaded(1 / NeutralAmbient.r); }
 
 void Environment::OnEnable() { enabledEnvironments.push_back(this); }
 

@@ -9,7 +9,12 @@ namespace engine {
 class Environment : public Component {
  public:
   /// That of the environment that holds, or a sunny day.
-  static const Lighting& Current();
+  static Lighting Current();
+
+  /// The ambient light under which every environment looks as it was made.
+  static constexpr Color NeutralAmbient = Color::Hex(0xa8a8a8);
+  /// Tints the ambient light of whichever environment holds.
+  static void SetAmbientLight(Color color);
 
   Lighting lighting;
 

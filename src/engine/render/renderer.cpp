@@ -113,10 +113,13 @@ void Renderer::Shutdown() { delete std::exchange(device, nullptr); }
 void Renderer::DrawFrame(const DrawList& overlay) {
   EnsureContext();
   DrawEverything(overlay, nullptr);
-  if (++device->frames % FramesBetweenTrims == 0) {
-    Sprite::UnloadIdleAtlases();
-    RenderTexture::TrimPool();
-  }
+  if (++device->frames >= FramesBetweenTrims) UnloadUnusedResources();
+}
+
+void Renderer::UnloadUnusedResources() {
+  if (!device || std::exchange(device->frames, 0) == 0) return;
+  Sprite::UnloadIdleAtlases();
+  RenderTexture::TrimPool();
 }
 
 Image Renderer::Screenshot(const DrawList& overlay) {

@@ -39,6 +39,9 @@ class Renderer {
   /// What `Camera::Render` does.
   static void DrawCamera(Camera& camera);
 
+  /// Frees the textures that no frame has used since the last time. It also happens by itself now and then.
+  static void UnloadUnusedResources();
+
   static int QualityLevel();
   static void SetQualityLevel(int level);
 

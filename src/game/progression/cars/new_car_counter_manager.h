@@ -83,7 +83,6 @@ class NewCarCounterManager : public Utils::SceneSingleton<NewCarCounterManager> 
   bool IsInRoster(int carID) const { return carID >= 0 && carID < static_cast<int>(carParameters.size()); }
   int QueueLength() const { return static_cast<int>(NormalCarParameters().size()); }
   int CarIDInQueue(int position) const { return CarParametersID(NormalCarParameters().at(position)); }
-  void RepairQueuePosition();
   int CarToStartWith() const;
   void StartCountdown();
   void CarLoaded(engine::SceneObject& car);
@@ -98,7 +97,6 @@ class NewCarCounterManager : public Utils::SceneSingleton<NewCarCounterManager> 
   engine::Ref<RearWheelDrive> carScript;
   bool isCarLoaded = false;
   int tryCarID = -1;
-  int queuePosition = -1;  ///< Until it is first read.
 };
 
 }  // namespace game

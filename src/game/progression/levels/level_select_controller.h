@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,7 @@ class LevelSelectController : public Utils::SceneSingleton<LevelSelectController
 
   int CurrentSelectedLevelPrefsID() const;
   void SetCurrentSelectedLevelPrefsID(int prefsID);
-  /// 0 when no level has the current prefsID.
+  /// The first level stands in for a stored one that is not in the list.
   int CurrentSelectedLevelIndex() const;
   /// The live-ops level while that is loaded; the index, the prefsID and the stars stay with the regular one.
   const LevelSettings& CurrentSelectedLevel() const;
@@ -97,19 +98,19 @@ class LevelSelectController : public Utils::SceneSingleton<LevelSelectController
   void OnStart() override;
 
   bool IsInList(int levelIndex) const { return levelIndex >= 0 && levelIndex < LevelCount(); }
+  int StoredPrefsID() const;
   void UnlockGaps();
   void LoadScene(const LevelSettings& level);
   void SceneLoadedSuccessfully(const Roots& roots);
   void SceneLoadedFail();
   void HandleBoardShow(Board board);
   void HideBoard();
-  void PlayOnTrial(int levelIndex);
 
   static inline std::vector<bool> videoTryAvailable;
   static inline int lastSelectedUnlockedLevelIndex = -1;
 
-  /// A trial changes only this, not what is stored.
-  mutable int currentPrefsID = -1;
+  /// A level on trial is current without being stored as such.
+  std::optional<int> triedPrefsID;
   int lastSelectedLevelIndex = -1;
   int trylevelIndex = -1;
   bool itsLiveOpsScene = false;

@@ -16,8 +16,7 @@ class LiveOpsSlowMotionTrigger : public engine::Component {
   void OnTriggerExit3D(engine::Collider3D& other) override;
 
   void HandleLevelWin() { DisableSlowMotion(); }
-  engine::Routine SlowDown();
-  engine::Routine Recover();
+  static engine::Routine MoveTimeScale(float target, float speed);
 
   bool slowMoEnabled = false;
 };

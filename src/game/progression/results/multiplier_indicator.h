@@ -4,6 +4,7 @@
 
 #include "engine/math/curve.h"
 #include "game/flow/scene_singleton.h"
+#include "game/flow/utility/objects.h"
 #include "game/progression/fwd.h"
 
 namespace game {
@@ -11,8 +12,6 @@ namespace game {
 /// The needle that swings over the video multipliers on the results board; the video button stops it.
 class MultiplierIndicator : public Utils::SceneSingleton<MultiplierIndicator> {
  public:
-  using Objects = std::vector<engine::Ref<engine::SceneObject>>;
-
   /// Reads the remote values. Each call counts one attempt towards the special multiplier.
   void Initialize();
 
@@ -63,13 +62,13 @@ class MultiplierIndicator : public Utils::SceneSingleton<MultiplierIndicator> {
   int fadeOutCount = 3;                   ///< Lights in the trail.
   engine::Vec2 minMaxAlpha{0.35f, 1.0f};  ///< At the trail's end and at its head.
 
-  Objects inputBlockers;
+  ObjectList inputBlockers;
   /// The display without a needle.
   std::vector<engine::Ref<engine::Component>> staticDisplayComponents;
-  Objects defaultObjects;
+  ObjectList defaultObjects;
   /// The display with one.
-  Objects indicatorObjects;
-  Objects enableOnSpecialMultiplier, disableOnSpecialMultiplier;
+  ObjectList indicatorObjects;
+  ObjectList enableOnSpecialMultiplier, disableOnSpecialMultiplier;
 
  private:
   void OnStart() override;

@@ -83,7 +83,7 @@ class ResultScreenManager : public Utils::SceneSingleton<ResultScreenManager> {
     bool skip = false;
     bool tickMark = false;
   };
-  using ShowValue = void (*)(engine::ui::Text&, int);
+  using ShowValue = void (*)(engine::ui::Text*, int);
 
   void OnCreate() override;
   void OnStart() override;

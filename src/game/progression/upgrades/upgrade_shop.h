@@ -5,7 +5,7 @@
 
 #include "engine/scene/ref.h"
 #include "game/progression/fwd.h"
-#include "publishing/bridge/bonus_type.h"
+#include "publishing/bridge/event_manager.h"
 
 namespace game {
 
@@ -27,11 +27,14 @@ void KeepRefreshed(const engine::Tracked& board, const std::function<void()>& re
 /// Shows levels and prices. Of the upgrades that the player cannot pay, one drawn at random offers a video.
 void ShowOffers(std::initializer_list<Offer> offers);
 
-/// Answers a press. True when the price was paid, and the upgrade is due.
-bool Sell(UpgradeButton& button, int level, const std::function<void()>& showVideo);
+/// Answers a press: asks for the video on offer, or takes the price. True when it was paid and the upgrade is due.
+bool Sell(UpgradeButton& button, int level, BonusType video, UpgradeBoard seller);
 
 /// The popup, haptic and sound of an upgrade.
 void Celebrate(HitPointAnim& levelUpAnim, const UpgradeButton& button);
+
+/// Tells analytics the new level, counted from 1.
+void Report(EventManager::EventType eventType, int newLevel);
 
 /// Until the first run has started, the play menu shows without its controls.
 void HideControlsBeforeFirstRun();
