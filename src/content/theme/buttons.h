@@ -23,6 +23,8 @@ class ButtonLook : public engine::Component {
 
 /// A blank button; put its content on `FaceOf` it.
 engine::ui::Button& PushButton(SceneObject& parent, std::string name, const Placement& place, const Tone& tone);
+/// The same on an object that exists already, with the look on `body`: the object itself, or a slide within it.
+engine::ui::Button& MakeButton(SceneObject& object, SceneObject& body, const Tone& tone);
 SceneObject& FaceOf(const engine::ui::Control& button);
 /// For a button that the game makes not interactable.
 engine::ui::Button& GreysOut(engine::ui::Button& button);

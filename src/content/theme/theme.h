@@ -8,7 +8,8 @@
 //     Ribbon(panel, "rate_title", Top(0, 0, 800, 170));
 //     TextButton(panel, "Rate", "rate", Bottom(0, 130, 500, 160), tones::Green).Clicked.Add(...);
 //
-// Every builder adds a child to the parent that it is given. Later children lie on top.
+// Every builder adds a child to the parent that it is given. Later children lie on top. Call them only while a scene
+// or a template is being built.
 
 #include "content/theme/board_builder.h"
 #include "content/theme/buttons.h"

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace content {
+
+struct Shell;
+
+void BuildLanguageBoard(Shell& shell);
+
+}  // namespace content
