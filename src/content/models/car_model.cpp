@@ -20,7 +20,10 @@ using engine::MeshRenderer;
 
 std::shared_ptr<Material> Glossy(std::string name, float specular, float reflectivity) {
   auto material = std::make_shared<Material>(engine::Shader::Find("CustomMobile/Universal"), std::move(name));
-  for (const char* keyword : {"LIGHTING_BLINNPHONG", "USE_VC", "USE_SKYBOX"}) material->EnableKeyword(keyword);
+  for (const char* keyword : {"LIGHTING_BLINNPHONG", "USE_COLOR", "USE_VC", "USE_SKYBOX"})
+    material->EnableKeyword(keyword);
+  // A little brighter than the scenery, to stand out from it.
+  material->SetColor(engine::colors::White.Shaded(1.16f));
   material->SetFloat("_Shininess", 48);
   material->SetFloat("_Specular", specular);
   material->SetFloat("_Reflectivity", reflectivity);
@@ -34,7 +37,7 @@ const std::vector<std::shared_ptr<Material>>& PaintAndGlass() {
     glass->SetInt("_DstBlend", Material::OneMinusSourceAlpha);
     glass->SetInt("_ZWrite", 0);
     glass->renderQueue = Material::FirstSortedQueue;
-    return std::vector{Glossy("CarPaint", 0.6f, 0.2f), glass};
+    return std::vector{Glossy("CarPaint", 0.7f, 0.16f), glass};
   }();
   return materials;
 }
@@ -53,7 +56,7 @@ class Finisher {
   /// Paint that darkens towards the ground, then glass that lightens towards the sky as a second section.
   CarModel::MeshPtr Finish(Coachwork::Piece piece, Vec3 origin = {}) const {
     piece.solid.Recolor([this](Vec3 point, Color color) {
-      return color.Shaded(engine::Lerp(0.94f, 1.1f, engine::InverseLerp(car.floor, car.belt, point.y)));
+      return color.Shaded(engine::Lerp(0.86f, 1.f, engine::InverseLerp(car.floor, car.belt, point.y)));
     });
     piece.glass.Recolor([this](Vec3 point, Color) {
       return engine::Lerp(Color::Hex(0x4a9be6, 0.5f), Color::Hex(0xc4ecff, 0.72f),

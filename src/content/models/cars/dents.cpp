@@ -14,8 +14,8 @@ using engine::Vec3;
 Vec3 Push(CarModel::Dent dent, Vec3 point, const engine::Bounds& body, float roofHeight) {
   const Vec3 fromCentre = (point - body.Center()) / body.Extents();
   if (dent == CarModel::RoofDent) {
-    const float depth = InverseLerp(body.max.y, roofHeight, point.y);
-    return Vec3(0.07f, -0.17f - 0.05f * std::sin(point.z * 2.6f + point.x * 2), -0.04f) * depth;
+    const float depth = std::clamp(point.y - body.max.y, 0.f, roofHeight - body.max.y);
+    return Vec3(0.09f, -0.16f - 0.05f * std::sin(point.z * 2.6f + point.x * 2), -0.04f) * depth;
   }
   if (dent == CarModel::LeftDent || dent == CarModel::RightDent) {
     const float side = dent == CarModel::RightDent ? 1 : -1;
@@ -25,8 +25,7 @@ Vec3 Push(CarModel::Dent dent, Vec3 point, const engine::Bounds& body, float roo
   const float end = dent == CarModel::FrontDent ? 1 : -1;
   const float depth = InverseLerp(0.25f, 1, fromCentre.z * end);
   const float buckle = std::sin(depth * engine::Pi) * InverseLerp(body.min.y, body.max.y, point.y);
-  return {0.04f * buckle * fromCentre.x, 0.11f * buckle,
-          -end * depth * depth * (0.22f + 0.07f * std::sin(point.x * 2.4f + 1))};
+  return {0.04f * buckle * fromCentre.x, 0.11f * buckle, -end * depth * depth * (0.22f + 0.08f * fromCentre.x)};
 }
 
 /// Ripples too fine for the triangles to follow, so they go into the shading.
