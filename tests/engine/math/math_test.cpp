@@ -15,17 +15,20 @@ using namespace engine;
 TEST(Rotations, TurnAboutZThenXThenYAndReadBackInAFullCircle) {
   EXPECT_LT(Distance(Euler(90, 0, 0) * axis::Forward, -axis::Up), 1e-6f);
   EXPECT_LT(Distance(Euler(90, 90, 90) * axis::Right, axis::Right), 1e-6f);
-  const std::pair<Vec3, Vec3> cases[] = {{{10, 20, 30}, {10, 20, 30}}, {{0, 0, -90}, {0, 0, 270}},
-                                         {{-45, 200, 0}, {315, 200, 0}}, {{90, 30, 0}, {90, 30, 0}}};
+  const std::pair<Vec3, Vec3> cases[] = {{{10, 20, 30}, {10, 20, 30}},
+                                         {{0, 0, -90}, {0, 0, 270}},
+                                         {{-45, 200, 0}, {315, 200, 0}},
+                                         {{90, 30, 0}, {90, 30, 0}}};
   for (const auto& [given, read] : cases) EXPECT_LT(Distance(EulerAngles(Euler(given)), read), 0.01f) << given.x;
 
-  for (const Vec3 forward : {Vec3(1, 2, 3), axis::Up, -axis::Forward}) {
+  for (const Vec3& forward : {Vec3(1, 2, 3), axis::Up, -axis::Forward}) {
     EXPECT_LT(Distance(LookRotation(forward) * axis::Forward, Normalized(forward)), 1e-5f);
   }
 }
 
 TEST(Rounding, SendsHalvesToTheEvenNeighbourAndSaturates) {
-  const std::pair<double, int> cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-1.5, -2}, {1e30, INT_MAX}, {-1e30, INT_MIN}, {NAN, 0}};
+  const std::pair<double, int> cases[] = {{0.5, 0},        {1.5, 2},         {2.5, 2}, {-1.5, -2},
+                                          {1e30, INT_MAX}, {-1e30, INT_MIN}, {NAN, 0}};
   for (const auto& [value, rounded] : cases) EXPECT_EQ(RoundToInt(value), rounded) << value;
 }
 
