@@ -1,0 +1,123 @@
+#include "content/levels/level2d/ground_paint.h"
+
+#include <map>
+
+#include "content/levels/level2d/pictures.h"
+#include "engine/math/scalars.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+
+using namespace engine;
+
+namespace content {
+namespace {
+
+/// Degrees past which a slope is a cliff.
+constexpr float SteepestBand = 62;
+
+/// Columns of vertices from left to right, each from the top down, and the triangles between them.
+class Strip {
+ public:
+  void AddColumn(std::span<const Vertex> column, bool joinToLast) {
+    const auto first = static_cast<uint32_t>(vertices.size()), rows = static_cast<uint32_t>(column.size());
+    vertices.insert(vertices.end(), column.begin(), column.end());
+    for (uint32_t right = first; joinToLast && right + 1 < first + rows; ++right) {
+      const uint32_t left = right - rows;
+      indices.insert(indices.end(), {left, right, right + 1, left, right + 1, left + 1});
+    }
+  }
+
+  MeshRenderer& AddTo(SceneObject& parent, std::string name, const Sprite* tile, bool blended, int paintOrder) const {
+    return parent.AddChild(std::move(name))
+        .Add<MeshRenderer>(Mesh::Create(vertices, indices), MaterialFor(tile, blended), paintOrder);
+  }
+
+ private:
+  static std::shared_ptr<Material> MaterialFor(const Sprite* tile, bool blended) {
+    static std::map<std::pair<const Sprite*, bool>, std::shared_ptr<Material>> materials;
+    const std::shared_ptr<Material>& plain = blended ? Material::FlatBlended() : Material::Flat();
+    if (!tile) return plain;
+    std::shared_ptr<Material>& material = materials[{tile, blended}];
+    if (!material) {
+      material = plain->Clone();
+      material->SetMainTexture(tile->texture);
+    }
+    return material;
+  }
+
+  std::vector<Vertex> vertices;
+  std::vector<uint32_t> indices;
+};
+
+const Sprite* ReadTile(const Data& paint, std::string_view key) {
+  if (!paint.Has(key)) return nullptr;
+  const Sprite& tile = FindArt(paint[key]);
+  if (!tile.name.ends_with("_tile")) paint[key].Fail("must name a picture that ends in \"_tile\"");
+  return &tile;
+}
+
+}  // namespace
+
+GroundPaint GroundPaint::Read(const Data& paint) {
+  GroundPaint read{.fill = ReadTile(paint, "fill"), .band = ReadTile(paint, "band")};
+  for (const auto& [key, length] :
+       {std::pair("fillSize", &read.fillSize), {"shadeDepth", &read.shadeDepth}, {"bandHeight", &read.bandHeight}}) {
+    if (paint.Has(key)) *length = ReadPositive(paint[key]);
+  }
+  read.seeThrough = paint.Get("seeThrough", false);
+  read.color = paint.Get("color", colors::White);
+  read.deepColor = paint.Get("deepColor", read.color);
+  read.bandAbove = paint.Get("bandAbove", 0.f);
+  return read;
+}
+
+MeshRenderer& GroundPaint::AddFill(SceneObject& parent, const Profile& profile, float bottom, int paintOrder,
+                                   float softEdge) const {
+  const bool fades = softEdge > 0 && !band;
+  const Vec2 tileSize = fill ? fill->size * (fillSize / fill->size.x) : Vec2(1);
+  // Tiles are laid from the top left corner, so that a facade's windows fit its building.
+  const Vec2 corner = profile.points.front();
+  const auto vertex = [&](Vec2 point, Color tint) {
+    return Vertex{{point, 0}, tint, (point - corner) / tileSize * Vec2(1, -1)};
+  };
+
+  Strip strip;
+  for (const Vec2& top : profile.points) {
+    const float foot = std::min(bottom, top.y), shaded = std::max(top.y - shadeDepth, foot);
+    const Color shade = Lerp(color, deepColor, (top.y - shaded) / shadeDepth);
+    const std::array column{vertex(top + Vec2(0, softEdge), color.WithAlpha(0)), vertex(top, color),
+                            vertex({top.x, shaded}, shade), vertex({top.x, foot}, shade)};
+    strip.AddColumn(std::span(column).subspan(fades ? 0 : 1), &top != &profile.points.front());
+  }
+  return strip.AddTo(parent, "Fill", fill, seeThrough || fades, paintOrder);
+}
+
+MeshRenderer* GroundPaint::AddBand(SceneObject& parent, const Profile& profile, int paintOrder) const {
+  if (!band) return nullptr;
+  const std::vector<Vec2>& points = profile.points;
+  // The direction of the piece that ends at a point; zero where there is none, or a cliff.
+  const auto runInto = [&](size_t end) {
+    if (end == 0 || end == points.size()) return Vec2(0);
+    const Vec2 along = Normalized(points[end] - points[end - 1]);
+    return along.x > std::cos(SteepestBand * DegToRad) ? along : Vec2(0);
+  };
+  const float tileLength = SizeAtHeight(*band, bandHeight).x;
+  // The tile repeats upwards too; keep its top and bottom rows from showing at each other's edge.
+  constexpr float Inset = 0.04f;
+
+  Strip strip;
+  float length = points.front().x;
+  for (size_t i = 0; i < points.size(); ++i) {
+    if (i > 0) length += Distance(points[i - 1], points[i]);
+    const Vec2 along = Normalized(runInto(i) + runInto(i + 1));
+    const Vec2 up(-along.y, along.x);
+    const auto vertex = [&](float v) {
+      return Vertex{{points[i] + up * (bandAbove - v * bandHeight), 0}, colors::White, {length / tileLength, v}};
+    };
+    strip.AddColumn(std::array{vertex(Inset), vertex(1 - Inset)}, runInto(i) != Vec2(0));
+  }
+  return &strip.AddTo(parent, "Band", band, true, paintOrder);
+}
+
+}  // namespace content

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/math/color.h"
+#include "engine/scene/component.h"
+
+namespace content {
+
+/// The plain foot of a range of hills in the backdrop. It hangs from its object only as far as the camera can see it,
+/// since painting every range down to the bottom of the screen would cost more than the rest of the level.
+class RidgeSkirt : public engine::Component {
+ public:
+  /// Adds one that hangs from the line between two points.
+  static RidgeSkirt& Add(engine::SceneObject& layer, engine::Vec2 left, engine::Vec2 right, engine::Color color,
+                         int paintOrder);
+
+  /// The height and depth of the lowest point of the next range's top, which hides everything under it.
+  std::optional<engine::Vec3> hiddenBelow;
+
+ private:
+  void OnLateFrame() override;
+};
+
+}  // namespace content

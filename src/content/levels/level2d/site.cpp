@@ -1,0 +1,29 @@
+#include "content/levels/level2d/site.h"
+
+#include "engine/physics2d/collider_2d.h"
+#include "game/flow/animation/animated_object.h"
+
+using namespace engine;
+
+namespace content {
+
+Vec2 Site::PlaceOf(const Data& prop) const {
+  const float x = prop["x"].As<float>();
+  return {x, prop.Get("y", track.HeightAt(x))};
+}
+
+SceneObject& Site::AddZone(std::string name, Rect area) const {
+  SceneObject& zone = root.AddChild(std::move(name), {area.min, 0});
+  zone.Add<Collider2D>(Shape2D::Box(area.Size(), area.Size() / 2.f), Collider2D::Trigger);
+  return zone;
+}
+
+game::AnimatedObject& AddPulse(SceneObject& object, float swell) {
+  auto& pulse = object.Add<game::AnimatedObject>();
+  pulse.animDuration = 0.6f;
+  pulse.useScale = true;
+  pulse.scaleCurve = Curve::Smooth({{0, 1}, {pulse.animDuration / 2, swell}, {pulse.animDuration, 1}});
+  return pulse;
+}
+
+}  // namespace content

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "game/progression/levels/level_settings.h"
+
+namespace content {
+
+/// The levels that resources/levels holds: each NN_name.json is level NN and the scene "LevelNN" (without leading
+/// zeros), and live_ops.json is the live-ops level. A broken file keeps its place in the list and fails to load.
+class LevelCatalog {
+ public:
+  /// In playing order.
+  static std::vector<game::LevelSettings> Levels();
+  static game::LevelSettings LiveOps();
+  /// Whether that scene is a level for the 2D car.
+  static bool Is2D(std::string_view sceneName);
+
+  static void RegisterScenes();
+};
+
+}  // namespace content
