@@ -24,10 +24,12 @@ engine::IVec2 ParseSize(const std::string& text) {
 
 std::optional<int> ParseCommandLine(int argc, const char* const* argv, const std::string& description, Options& options,
                                     const std::function<void(CLI::App&)>& addOwn) {
-  const std::map<std::string, AdsMode> adsModes{{"fill", AdsMode::Fill}, {"none", AdsMode::None}, {"fail", AdsMode::Fail}};
+  const std::map<std::string, AdsMode> adsModes{
+      {"fill", AdsMode::Fill}, {"none", AdsMode::None}, {"fail", AdsMode::Fail}};
   CLI::App app(description);
   app.set_version_flag("--version", "Hangtime " + engine::Version::Current().text);
-  app.add_option("--data-dir", options.dataDir, "Where progress is kept (default: the XDG data folder)")->type_name("DIR");
+  app.add_option("--data-dir", options.dataDir, "Where progress is kept (default: the XDG data folder)")
+      ->type_name("DIR");
   app.add_option_function<std::string>(
          "--size", [&](const std::string& text) { options.size = ParseSize(text); }, "Window size (default: 540x960)")
       ->type_name("WxH");

@@ -18,12 +18,15 @@ std::string DefaultFolder() {
 
 }  // namespace
 
-DataFolder::DataFolder(const std::string& wanted) : path(std::filesystem::absolute(wanted.empty() ? DefaultFolder() : wanted)) {
+DataFolder::DataFolder(const std::string& wanted)
+    : path(std::filesystem::absolute(wanted.empty() ? DefaultFolder() : wanted)) {
   std::error_code error;
   std::filesystem::create_directories(path, error);
-  if (!error && access(path.c_str(), W_OK) == 0) lockFile = open((path + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (!error && access(path.c_str(), W_OK) == 0)
+    lockFile = open((path + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (lockFile < 0) {
-    throw std::runtime_error("Cannot write to the data folder " + path + ": " + (error ? error.message() : std::strerror(errno)));
+    throw std::runtime_error("Cannot write to the data folder " + path + ": " +
+                             (error ? error.message() : std::strerror(errno)));
   }
   if (flock(lockFile, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     close(lockFile);

@@ -56,7 +56,8 @@ TEST_F(StoredSettings, SurviveARestartWithTheirTypes) {
 
 TEST_F(StoredSettings, ADamagedFileCostsOnlyTheLastWrite) {
   const test::ConsoleCapture console;
-  for (const std::string& damage : {std::string("{\"coins\": 2"), std::string(), std::string("[1]"), std::string("\0\xff", 2)}) {
+  for (const std::string& damage :
+       {std::string("{\"coins\": 2"), std::string(), std::string("[1]"), std::string("\0\xff", 2)}) {
     Open();
     SaveCoins(1);
     SaveCoins(2);
@@ -129,7 +130,8 @@ TEST(Links, OnlyWebStoreAndSocialAddressesOpen) {
   for (const char* url : {"https://example.org/a?b=c", "HTTP://example.org", "market://details?id=x", "fb://page/1"}) {
     EXPECT_TRUE(desktop::CheckedLinks::IsAllowed(url)) << url;
   }
-  for (const char* url : {"", "file:///etc/passwd", "javascript:alert(1)", "--help", "/bin/sh", "https://a\nb", " https://a"}) {
+  for (const char* url :
+       {"", "file:///etc/passwd", "javascript:alert(1)", "--help", "/bin/sh", "https://a\nb", " https://a"}) {
     EXPECT_FALSE(desktop::CheckedLinks::IsAllowed(url)) << url;
   }
 }

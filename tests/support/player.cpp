@@ -6,7 +6,8 @@ namespace test {
 namespace {
 
 std::vector<std::string> CommandLine(const TempFolder& dataFolder, std::vector<std::string> options) {
-  if (std::ranges::count(options, "--now") == 0) options.insert(options.end(), {"--now", std::to_string(Player::DefaultNow)});
+  if (std::ranges::count(options, "--now") == 0)
+    options.insert(options.end(), {"--now", std::to_string(Player::DefaultNow)});
   options.insert(options.end(), {"--data-dir", dataFolder.Path(), "-"});
   return options;
 }
@@ -27,7 +28,8 @@ Player::~Player() {
 const engine::Data& Player::Do(const std::string& lines) {
   program.Write(lines + "\nstate\n");
   const std::optional<std::string> answer = program.ReadLine();
-  if (!answer) throw std::runtime_error("The game ended with status " + std::to_string(program.Finish()) + ":\n" + Log());
+  if (!answer)
+    throw std::runtime_error("The game ended with status " + std::to_string(program.Finish()) + ":\n" + Log());
   return state.emplace(engine::Data::Parse(*answer, "state"));
 }
 

@@ -37,13 +37,15 @@ std::function<bool()> ReadCondition(Words& words) {
   const std::string kind = words.Word("board, control or launched");
   if (kind == "launched") return [] { return GameState::Read().launched; };
   if (kind == "board") return [name = words.Word("a board")] { return GameState::Read().board == name; };
-  if (kind == "control") return [name = words.Word("a control")] { return std::ranges::count(TappableControls(), name) > 0; };
+  if (kind == "control")
+    return [name = words.Word("a control")] { return std::ranges::count(TappableControls(), name) > 0; };
   throw Failure("cannot wait for \"" + kind + "\"");
 }
 
 void RunUntil(Driver& driver, Words& words) {
   const std::function<bool()> condition = ReadCondition(words);
-  if (!driver.Until(condition, words.Seconds())) throw Failure("it did not happen in time; the state is " + StateAsJson());
+  if (!driver.Until(condition, words.Seconds()))
+    throw Failure("it did not happen in time; the state is " + StateAsJson());
 }
 
 void RunLine(Driver& driver, Words& words, std::ostream& answers) {

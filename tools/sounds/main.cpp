@@ -12,7 +12,8 @@ int main(int argc, char** argv) try {
   for (int i = 0; i < game::ClipCount; ++i) {
     const std::string path = (folder / game::ClipNames[i]).concat(".wav");
     const std::string bytes = sounds::Synthesise(static_cast<game::ClipType>(i)).ToClip().ToWav();
-    if (engine::ReadFile(path) != bytes && !engine::ReplaceFile(path, bytes)) throw std::runtime_error("Cannot write " + path);
+    if (engine::ReadFile(path) != bytes && !engine::ReplaceFile(path, bytes))
+      throw std::runtime_error("Cannot write " + path);
   }
   return 0;
 } catch (const std::exception& error) {

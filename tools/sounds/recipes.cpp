@@ -35,7 +35,10 @@ Sound Blip(float fromHertz, float toHertz, float seconds) {
 }
 
 Sound Whoosh(float fromHertz, float toHertz, float seconds) {
-  return Sound::Noise(seconds).BandPass(Glide(fromHertz, toHertz, seconds), 1.6f).Faded(seconds * 0.4f, seconds * 0.6f).AtPeak(1);
+  return Sound::Noise(seconds)
+      .BandPass(Glide(fromHertz, toHertz, seconds), 1.6f)
+      .Faded(seconds * 0.4f, seconds * 0.6f)
+      .AtPeak(1);
 }
 
 Sound Thump(float hertz, float seconds) { return Blip(hertz * 2.2f, hertz, seconds).AtPeak(1); }
@@ -48,7 +51,8 @@ Sound Crash(float weightHertz, float metalHertz, float seconds) {
   }
   const Sound crunch = Sound::Noise(seconds * 0.6f).LowPass(Glide(5000, 500, seconds * 0.4f)).Struck();
   const Sound bits = Sound::Crackle(seconds, Glide(260, 20, seconds)).BandPass(3200, 7).Struck(0.03f);
-  return (Thump(weightHertz, seconds * 0.6f) + crunch.AtPeak(0.9f) + metal.AtPeak(0.35f) + bits.AtPeak(0.3f)).Overdriven(1.6f);
+  return (Thump(weightHertz, seconds * 0.6f) + crunch.AtPeak(0.9f) + metal.AtPeak(0.35f) + bits.AtPeak(0.3f))
+      .Overdriven(1.6f);
 }
 
 /// Firing pulses, the half-speed lope of an uneven engine, and exhaust breath.
@@ -60,7 +64,8 @@ Sound Combustion(float seconds, const Shape& hertz, float brightness) {
 }
 
 Sound EngineStart() {
-  const Sound starter = Sound::Tone(0.26f, Wobble(150, 0.25f, 14), Buzz(8, 1)).Faded(0.01f, 0.04f) * Wobble(0.25f, 0.8f, 14);
+  const Sound starter =
+      Sound::Tone(0.26f, Wobble(150, 0.25f, 14), Buzz(8, 1)).Faded(0.01f, 0.04f) * Wobble(0.25f, 0.8f, 14);
   const Shape revs = [](float time) { return 42 + 620 * time * std::exp(-3.6f * time); };
   return starter + Combustion(0.9f, revs, 1500).Faded(0.03f, 0.5f).Delayed(0.2f);
 }
@@ -76,13 +81,15 @@ Sound Splash() {
 
 Sound Thunder(float seconds) {
   const Sound crack = Sound::Noise(0.4f).LowPass(Glide(4000, 300, 0.3f)).Struck();
-  const Sound roll = (Sound::Noise(seconds) * Wobble(1, 0.5f, 3.1f) * Wobble(1, 0.4f, 1.3f)).LowPass(Glide(420, 90, seconds));
+  const Sound roll =
+      (Sound::Noise(seconds) * Wobble(1, 0.5f, 3.1f) * Wobble(1, 0.4f, 1.3f)).LowPass(Glide(420, 90, seconds));
   return (crack.AtPeak(0.7f) + roll.Struck(0.05f).AtPeak(1)).Overdriven(1.8f);
 }
 
 Sound CoinShower() {
   Sound sound;
-  for (int i = 0; i < 10; ++i) sound = sound + Bell(Random::Range(2000.f, 3600.f), 0.22f).Delayed(i * Random::Range(0.04f, 0.05f));
+  for (int i = 0; i < 10; ++i)
+    sound = sound + Bell(Random::Range(2000.f, 3600.f), 0.22f).Delayed(i * Random::Range(0.04f, 0.05f));
   return sound;
 }
 
@@ -130,10 +137,15 @@ Sound Synthesise(game::ClipType clip) {
       return Crash(48, 220, 0.75f).AtPeak(0.65f);
     case hitHorn:
       return (Sound::Tone(0.42f, 415, Buzz(9, 0.8f)) + Sound::Tone(0.42f, 520, Buzz(9, 0.8f)))
-          .Overdriven(2).LowPass(2600).Faded(0.012f, 0.06f).AtPeak(0.28f);
+          .Overdriven(2)
+          .LowPass(2600)
+          .Faded(0.012f, 0.06f)
+          .AtPeak(0.28f);
     case szlabanCrack:  // A wooden barrier splintering.
-      return (Sound::Crackle(0.4f, Glide(1800, 40, 0.3f)).BandPass(1300, 3).Struck().AtPeak(1) + Thump(150, 0.12f) * 0.7f)
-          .Overdriven(2).AtPeak(0.5f);
+      return (Sound::Crackle(0.4f, Glide(1800, 40, 0.3f)).BandPass(1300, 3).Struck().AtPeak(1) +
+              Thump(150, 0.12f) * 0.7f)
+          .Overdriven(2)
+          .AtPeak(0.5f);
     case waterSplash:
       return Splash().AtPeak(0.55f);
     case thunderShort:
@@ -144,7 +156,8 @@ Sound Synthesise(game::ClipType clip) {
     case engineStart:
       return EngineStart().AtPeak(0.36f);
     case boostStart:
-      return (Thump(55, 0.45f) + Sound::Noise(0.8f).LowPass(Glide(700, 5200, 0.35f), 1.5f).Struck(0.04f).AtPeak(1)).AtPeak(0.5f);
+      return (Thump(55, 0.45f) + Sound::Noise(0.8f).LowPass(Glide(700, 5200, 0.35f), 1.5f).Struck(0.04f).AtPeak(1))
+          .AtPeak(0.5f);
 
     case engineLoop:
       return Loop(Combustion(LoopStock, 96, 1500), 0.22f);
@@ -154,16 +167,21 @@ Sound Synthesise(game::ClipType clip) {
       return Loop(Combustion(LoopStock, 112, 2000) * Wobble(1, 0.55f, 28), 0.24f);
     case engineElectricLoop:
       return Loop(Sound::Tone(LoopStock, 330, {1, 0.35f, 0.1f, 0.22f}) + Sound::Tone(LoopStock, 166.5f, {0.7f, 0.2f}) +
-                      hiss.BandPass(2400, 3) * 0.2f, 0.13f);
+                      hiss.BandPass(2400, 3) * 0.2f,
+                  0.13f);
     case boostLoop:
-      return Loop(hiss.LowPass(380, 1.4f).AtPeak(1) * Wobble(1, 0.25f, 23) + hiss.BandPass(2200, 0.9f).AtPeak(0.4f), 0.34f);
+      return Loop(hiss.LowPass(380, 1.4f).AtPeak(1) * Wobble(1, 0.25f, 23) + hiss.BandPass(2200, 0.9f).AtPeak(0.4f),
+                  0.34f);
     case flyLoop:
       return Loop(hiss.BandPass(Wobble(620, 0.3f, 0.5f), 1.8f).AtPeak(1) + hiss.LowPass(160).AtPeak(0.5f), 0.2f);
     case skidmarksLoop:
-      return Loop(hiss.BandPass(Wobble(1150, 0.04f, 7), 30).AtPeak(1) + hiss.BandPass(Wobble(2350, 0.03f, 9), 24).AtPeak(0.4f) +
-                      hiss.LowPass(500).AtPeak(0.3f), 0.24f);
+      return Loop(hiss.BandPass(Wobble(1150, 0.04f, 7), 30).AtPeak(1) +
+                      hiss.BandPass(Wobble(2350, 0.03f, 9), 24).AtPeak(0.4f) + hiss.LowPass(500).AtPeak(0.3f),
+                  0.24f);
     case rain:
-      return Loop(hiss.HighPass(1200).LowPass(7000).AtPeak(0.5f) + Sound::Crackle(LoopStock, 160).BandPass(2800, 4).AtPeak(1), 0.25f);
+      return Loop(
+          hiss.HighPass(1200).LowPass(7000).AtPeak(0.5f) + Sound::Crackle(LoopStock, 160).BandPass(2800, 4).AtPeak(1),
+          0.25f);
   }
   throw std::invalid_argument("No such clip");
 }

@@ -69,7 +69,8 @@ Sound Sound::AtPeak(float peak) const {
 Sound Sound::Looped(float seconds) const {
   Sound loop = *this;
   const size_t length = RoundToInt(seconds * SampleRate), overlap = samples.size() - length;
-  for (size_t i = 0; i < overlap; ++i) loop.samples[i] = Lerp(samples[length + i], samples[i], static_cast<float>(i) / overlap);
+  for (size_t i = 0; i < overlap; ++i)
+    loop.samples[i] = Lerp(samples[length + i], samples[i], static_cast<float>(i) / overlap);
   loop.samples.resize(length);
   return loop;
 }

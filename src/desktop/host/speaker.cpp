@@ -35,8 +35,11 @@ class MutedStandardError {
 
 SDL_AudioDeviceID OpenDevice() {
   const MutedStandardError quiet;
-  const SDL_AudioSpec wanted{
-      .freq = engine::Mixer::SampleRate, .format = AUDIO_F32SYS, .channels = 1, .samples = BufferSamples, .callback = Fill};
+  const SDL_AudioSpec wanted{.freq = engine::Mixer::SampleRate,
+                             .format = AUDIO_F32SYS,
+                             .channels = 1,
+                             .samples = BufferSamples,
+                             .callback = Fill};
   return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 ? SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0) : 0;
 }
 

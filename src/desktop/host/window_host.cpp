@@ -16,7 +16,8 @@ using namespace engine;
 
 WindowHost::WindowHost(const Options& options) : window(options.size) {
   Platform::Install<Haptics>(OpenRumble());
-  Platform::Install<Links>(std::make_shared<CheckedLinks>([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }));
+  Platform::Install<Links>(
+      std::make_shared<CheckedLinks>([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }));
   Time::SetWallNowFromSystem();
   Random::Seed(SDL_GetPerformanceCounter());
 }

@@ -50,7 +50,8 @@ std::optional<AudioClip> AudioClip::FromWav(std::string_view bytes) {
   if (bytes.size() < sizeof header + sizeof(int16_t)) return std::nullopt;
   std::memcpy(&header, bytes.data(), sizeof header);
   bytes.remove_prefix(sizeof header);
-  if (header != WavHeader(header.sampleRate, bytes.size()) || static_cast<int>(header.sampleRate) <= 0) return std::nullopt;
+  if (header != WavHeader(header.sampleRate, bytes.size()) || static_cast<int>(header.sampleRate) <= 0)
+    return std::nullopt;
   AudioClip clip{static_cast<int>(header.sampleRate), std::vector<int16_t>(bytes.size() / sizeof(int16_t))};
   std::memcpy(clip.samples.data(), bytes.data(), clip.samples.size() * sizeof(int16_t));
   return clip;

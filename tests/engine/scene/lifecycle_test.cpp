@@ -47,7 +47,9 @@ class PhaseWitness : public Component {
   }
 
  private:
-  void OnNativeMessage(std::string_view method, const std::string& text) override { calls.push_back(std::string(method) + text); }
+  void OnNativeMessage(std::string_view method, const std::string& text) override {
+    calls.push_back(std::string(method) + text);
+  }
   void OnStart() override { calls.push_back("start"); }
   void OnPhysicsStep() override { calls.push_back("step"); }
   void OnFrame() override { calls.push_back("frame"); }
@@ -97,7 +99,8 @@ TEST(Lifecycle, ATemplateStandsWholeBeforeItsComponentsAreCalled) {
 TEST(Lifecycle, AnObjectMayDestroyItselfFromAnyOfItsCalls) {
   Event<> event;
   std::vector<Ref<Witness>> witnesses;
-  for (const char* name : {"frame", "event", "delayed"}) witnesses.push_back(SceneObject::Create(name).AddChild(name).Add<Witness>());
+  for (const char* name : {"frame", "event", "delayed"})
+    witnesses.push_back(SceneObject::Create(name).AddChild(name).Add<Witness>());
   const auto destroy = [&](int index) {
     return [witness = witnesses[index]] {
       witness->Object().Destroy();

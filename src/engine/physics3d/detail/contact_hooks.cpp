@@ -34,8 +34,8 @@ btScalar Combined(btScalar a, btScalar b, PhysicsMaterial3D::Combine rule) {
 }
 
 /// Makes a mesh push only out of its triangles' fronts, so that nothing catches on the edges between them.
-void UseFaceNormal(btManifoldPoint& contact, const btCollisionObjectWrapper& face, const btCollisionObjectWrapper& other,
-                   bool faceIsB) {
+void UseFaceNormal(btManifoldPoint& contact, const btCollisionObjectWrapper& face,
+                   const btCollisionObjectWrapper& other, bool faceIsB) {
   const auto& corners = static_cast<const btTriangleShape*>(face.getCollisionShape())->m_vertices1;
   const btTransform& pose = face.getWorldTransform();
   const btVector3 normal = pose.getBasis() * FrontNormal(corners[0], corners[1], corners[2]);

@@ -59,9 +59,8 @@ void Contacts::FindOverlaps(Fixture& fixture) {
 }
 
 void Contacts::Forget(const Fixture& fixture) {
-  std::erase_if(pairs, [&](const auto& entry) {
-    return entry.second.first == &fixture || entry.second.second == &fixture;
-  });
+  std::erase_if(pairs,
+                [&](const auto& entry) { return entry.second.first == &fixture || entry.second.second == &fixture; });
 }
 
 bool Contacts::HasEnded(Pair& pair) const {

@@ -116,7 +116,8 @@ void Fixture::Place() {
     obstacle->setCollisionShape(shape.get());
     obstacle->setWorldTransform(pose);
     obstacle->forceActivationState(ISLAND_SLEEPING);
-    world.dynamics.addCollisionObject(obstacle.get(), btBroadphaseProxy::StaticFilter, btBroadphaseProxy::DefaultFilter);
+    world.dynamics.addCollisionObject(obstacle.get(), btBroadphaseProxy::StaticFilter,
+                                      btBroadphaseProxy::DefaultFilter);
   }
   world.WakeAround(volume);
 }

@@ -153,21 +153,26 @@ std::optional<ShapeHit> CastRay(const btVector3& from, const btVector3& to, cons
 
 std::optional<ShapeHit> CastShape(const btConvexShape& shape, const btTransform& pose, const btVector3& motion,
                                   const btCollisionShape& target, const btTransform& targetPose) {
-  if (target.isConvex()) { return Advance(shape, pose, motion, static_cast<const btConvexShape&>(target), targetPose, CastDepth); }
+  if (target.isConvex()) {
+    return Advance(shape, pose, motion, static_cast<const btConvexShape&>(target), targetPose, CastDepth);
+  }
 
   const btTransform localPose = targetPose.inverseTimes(pose);
   const btVector3 localMotion = motion * targetPose.getBasis();
   const btTransform& identity = btTransform::getIdentity();
   std::optional<ShapeHit> first;
-  ForTrianglesNear(shape, localPose, localMotion, target, [&](const btTriangleShape& triangle, const btVector3& normal) {
-    const btScalar approach = -localMotion.dot(normal);
-    if (approach <= 0 || HeightAbove(triangle, normal, shape, localPose) > approach) return;
-    auto hit = Advance(shape, localPose, localMotion, triangle, identity, CastDepth);
-    // A shape that is already a little way in must not be driven through.
-    const bool inFront = (localPose.getOrigin() - triangle.getVertexPtr(0)).dot(normal) > 0;
-    if (!hit && inFront && Touch(shape, localPose, triangle, identity)) hit = ShapeHit{0, localPose.getOrigin(), normal};
-    if (hit && (!first || hit->fraction < first->fraction)) first = ShapeHit{hit->fraction, hit->point, normal};
-  });
+  ForTrianglesNear(shape, localPose, localMotion, target,
+                   [&](const btTriangleShape& triangle, const btVector3& normal) {
+                     const btScalar approach = -localMotion.dot(normal);
+                     if (approach <= 0 || HeightAbove(triangle, normal, shape, localPose) > approach) return;
+                     auto hit = Advance(shape, localPose, localMotion, triangle, identity, CastDepth);
+                     // A shape that is already a little way in must not be driven through.
+                     const bool inFront = (localPose.getOrigin() - triangle.getVertexPtr(0)).dot(normal) > 0;
+                     if (!hit && inFront && Touch(shape, localPose, triangle, identity))
+                       hit = ShapeHit{0, localPose.getOrigin(), normal};
+                     if (hit && (!first || hit->fraction < first->fraction))
+                       first = ShapeHit{hit->fraction, hit->point, normal};
+                   });
   return ToWorld(first, targetPose);
 }
 

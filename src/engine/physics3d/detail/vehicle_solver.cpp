@@ -10,7 +10,7 @@ namespace engine::physics3d {
 namespace {
 
 constexpr int Iterations = 12;
-constexpr btScalar MaxSpin = 900;      ///< Radians per second.
+constexpr btScalar MaxSpin = 900;       ///< Radians per second.
 constexpr btScalar SlipSpeedFloor = 4;  ///< Metres per second; keeps the slip ratios finite at rest.
 
 /// A direction through a point of the body, with the body's response to an impulse along it.
@@ -79,8 +79,7 @@ class WheelSolver {
     const btScalar rimSpeed = wheel.spin * wheel.radius;
     rollingSpeed = std::abs(speed);
     wheel.forwardSlip = (rimSpeed - speed) / std::max({rollingSpeed, std::abs(rimSpeed), SlipSpeedFloor});
-    wheel.sidewaysSlip =
-        std::atan(sideways.Speed(velocity, spin) / std::max(rollingSpeed, SlipSpeedFloor));
+    wheel.sidewaysSlip = std::atan(sideways.Speed(velocity, spin) / std::max(rollingSpeed, SlipSpeedFloor));
   }
 
   void Suspend(btVector3& velocity, btVector3& spin) {
@@ -110,8 +109,8 @@ class WheelSolver {
   void Grip(btVector3& velocity, btVector3& spin) {
     const btScalar rimInverseMass = wheel.radius * wheel.radius / inertia;
     const btScalar slipSpeed = wheel.spin * wheel.radius - forward.Speed(velocity, spin);
-    const btScalar push = Friction(traction, slipSpeed, forward.InverseMass() + rimInverseMass, wheel.forwardFriction,
-                                   wheel.forwardSlip);
+    const btScalar push =
+        Friction(traction, slipSpeed, forward.InverseMass() + rimInverseMass, wheel.forwardFriction, wheel.forwardSlip);
     forward.Apply(push, velocity, spin);
     wheel.spin -= push * wheel.radius / inertia;
 

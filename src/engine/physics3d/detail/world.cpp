@@ -37,7 +37,8 @@ World::World() : configuration(SmallPools()), gravity(ToBullet(Physics3D::Defaul
 
 void World::Add(Body& body) {
   bodies.push_back(&body);
-  for (Collider3D* collider : body.component.Object().GetAllInChildren<Collider3D>()) collider->Simulated().Invalidate();
+  for (Collider3D* collider : body.component.Object().GetAllInChildren<Collider3D>())
+    collider->Simulated().Invalidate();
 }
 
 void World::Remove(Body& body) {

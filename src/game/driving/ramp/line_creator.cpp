@@ -66,7 +66,8 @@ void LineCreator::OnFrame() {
   if (!Enabled()) return;
   handPointer->SetAnchoredPosition(handPointerStartPos + CurrentDeltaMousePos());
   currentDist = GetDistanceFromPointer();
-  currentPart->SetPos(currentPartPos0, Clamp(currentDist, minPartHeight, maxPartHeight), LookAtPointerRotation(*currentPart));
+  currentPart->SetPos(currentPartPos0, Clamp(currentDist, minPartHeight, maxPartHeight),
+                      LookAtPointerRotation(*currentPart));
   if (currentDist > maxPartHeight) {
     ResetPointerStartPos(*currentPart);
     NextPart();
@@ -216,7 +217,9 @@ void LineCreator::SetButtonsInteractable(bool interactable) {
 
 Vec2 LineCreator::FingerOnCanvas() const { return CanvasExtensions::ScreenToCanvas(*canvas, Input::PointerPosition()); }
 
-Vec2 LineCreator::GetHandPointerAnchoredPosition() const { return handPointer->AnchoredPosition() + handPointerDeltaPos; }
+Vec2 LineCreator::GetHandPointerAnchoredPosition() const {
+  return handPointer->AnchoredPosition() + handPointerDeltaPos;
+}
 
 Vec2 LineCreator::GetHandPointerWorldPosition() const { return handPointer->Trans().Position(); }
 

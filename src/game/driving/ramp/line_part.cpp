@@ -20,7 +20,8 @@ void LinePart::SetPos(Vec2 pos2D, float height, Quat rot) {
 
 std::string LinePart::GetStringValue() const {
   const auto text = [](float value) { return Culture::Current().FormatGeneral(value); };
-  return Halvory::Format(ValueStringFormat, text(currentPos.x), text(currentPos.y), text(currentHeight), text(currentRot));
+  return Halvory::Format(ValueStringFormat, text(currentPos.x), text(currentPos.y), text(currentHeight),
+                         text(currentRot));
 }
 
 void LinePart::SetStringValue(const std::string& value) {

@@ -22,7 +22,8 @@ void DistanceManager::SetDistance(int distance, int maxDistance) {
   if (barImage) barImage->fillAmount = progress;
   if (!startTrans || !endTrans) return;
   const float x = Lerp(startTrans->LocalPosition().x, endTrans->LocalPosition().x, progress);
-  for (Transform* marker : middleObjects) marker->SetLocalPosition({x, marker->LocalPosition().y, marker->LocalPosition().z});
+  for (Transform* marker : middleObjects)
+    marker->SetLocalPosition({x, marker->LocalPosition().y, marker->LocalPosition().z});
 }
 
 }  // namespace game

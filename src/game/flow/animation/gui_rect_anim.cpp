@@ -174,7 +174,9 @@ void GuiRectAnim::SetRelatedShown(bool shown) {
   SetActive(relatedObjects, shown);
 }
 
-Vec2 GuiRectAnim::Target() const { return show ? showPosLocal : useOppositeExitDirection ? oppositeHidePos : hidePosLocal; }
+Vec2 GuiRectAnim::Target() const {
+  return show ? showPosLocal : useOppositeExitDirection ? oppositeHidePos : hidePosLocal;
+}
 
 Vec2 GuiRectAnim::AnchorPoint() const { return Vec2(Trans().LocalPosition()) - trans->AnchoredPosition(); }
 

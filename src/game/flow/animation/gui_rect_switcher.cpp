@@ -26,7 +26,8 @@ void GuiRectSwitcher::OnStart() {
     anim->RefreshHidePos(-posShift * ++steps, true);
     toggleValue ? anim->ShowImmediately() : anim->HideImmediately();
   }
-  if (backgroundImageAnim) toggleValue ? backgroundImageAnim->ShowWithoutAnim() : backgroundImageAnim->HideImmediately();
+  if (backgroundImageAnim)
+    toggleValue ? backgroundImageAnim->ShowWithoutAnim() : backgroundImageAnim->HideImmediately();
 }
 
 void GuiRectSwitcher::MeasureSpacing() {

@@ -13,7 +13,8 @@ class ScaleButton : public ButtonMotion {
  private:
   void RestoreRest() override { Trans().SetLocalScale(defScale); }
   void OnFrame() override {
-    Trans().SetLocalScale(defScale * animCurve.Evaluate(CurveTime(useIndependentTime ? startTime : engine::Time::Now())));
+    Trans().SetLocalScale(defScale *
+                          animCurve.Evaluate(CurveTime(useIndependentTime ? startTime : engine::Time::Now())));
     startTime += engine::Time::RealDeltaTime();
   }
 };

@@ -68,9 +68,13 @@ void QualityManager::UpdateHqObject(bool state) {
   SetActive(hqOffObjects, !state);
 }
 
-int QualityManager::DefaultQualityLevel() { return IsAndroid9orAbove() && Device::Current().systemMemoryMB > ModestMemoryMB; }
+int QualityManager::DefaultQualityLevel() {
+  return IsAndroid9orAbove() && Device::Current().systemMemoryMB > ModestMemoryMB;
+}
 
-bool QualityManager::IsAndroid9orAbove() { return AndroidLevelAPI() == UnknownApiLevel || AndroidLevelAPI() > LastOldApiLevel; }
+bool QualityManager::IsAndroid9orAbove() {
+  return AndroidLevelAPI() == UnknownApiLevel || AndroidLevelAPI() > LastOldApiLevel;
+}
 
 int QualityManager::AndroidLevelAPI() {
   static const int androidLevelAPI = [] {

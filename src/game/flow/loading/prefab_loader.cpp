@@ -34,7 +34,8 @@ void PrefabLoader::Unload() {
 void PrefabLoader::OnFrame() {
   if (IsLoading()) {
     state = State::Loaded;
-    if (const Template* build = Templates::Find(requestedPath)) loadedObject = SceneObject::Instantiate(*build, &Object());
+    if (const Template* build = Templates::Find(requestedPath))
+      loadedObject = SceneObject::Instantiate(*build, &Object());
   } else if (callPending) {
     Report();
   }

@@ -8,7 +8,8 @@ using namespace engine;
 
 EventSystemController* EventSystemController::Instance() {
   if (!SceneSingleton::Instance()) {
-    if (auto* eventSystem = Scenes::Find<ui::EventSystem>()) instance = eventSystem->Object().Add<EventSystemController>();
+    if (auto* eventSystem = Scenes::Find<ui::EventSystem>())
+      instance = eventSystem->Object().Add<EventSystemController>();
   }
   return instance;
 }

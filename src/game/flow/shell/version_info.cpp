@@ -29,7 +29,8 @@ const std::vector<int>& VersionInfo::VersionValue() {
   static const std::vector<int> value = [] {
     std::vector<int> numbers;
     std::istringstream text(VersionString() + ".");
-    for (std::string part; std::getline(text, part, '.');) numbers.push_back(Culture::Invariant().ParseInt(part).value_or(-1));
+    for (std::string part; std::getline(text, part, '.');)
+      numbers.push_back(Culture::Invariant().ParseInt(part).value_or(-1));
     if (numbers.size() < 2 || numbers.size() > 4 || std::ranges::min(numbers) < 0) {
       throw std::invalid_argument("\"" + VersionString() + "\" is no version number");
     }
@@ -58,7 +59,8 @@ void VersionInfo::SetAndroidNumber(const std::string& value) {
   if (Instance()) Instance()->bundleVersionCode = value.empty() ? "0" : value;
 }
 
-bool VersionInfo::CanSaveAsset(const std::string& version, const std::string& iosNumber, const std::string& androidNumber) {
+bool VersionInfo::CanSaveAsset(const std::string& version, const std::string& iosNumber,
+                               const std::string& androidNumber) {
   return Instance() && (version != VersionString() || iosNumber != iOSNumber() || androidNumber != AndroidNumber());
 }
 

@@ -32,7 +32,9 @@ void SocialController::ShowSocial(SocialTypeEnum socialType) {
   StartRoutine(OpenLink(socialType));
 }
 
-std::string SocialController::GetAppUrl(SocialTypeEnum socialType) const { return EntryFor(appUrlsForAndroid, socialType); }
+std::string SocialController::GetAppUrl(SocialTypeEnum socialType) const {
+  return EntryFor(appUrlsForAndroid, socialType);
+}
 
 std::string SocialController::GetWebUrl(SocialTypeEnum socialType) const { return EntryFor(webUrls, socialType); }
 

@@ -20,8 +20,8 @@ class SocialController : public SceneSingleton<SocialController> {
 
   // Both in the order of SocialTypeEnum.
   std::vector<std::string> webUrls{"https://example.org/hangtime/facebook", "https://example.org/hangtime/twitter",
-                                   "https://example.org/hangtime/youtube", "https://example.org/hangtime/instagram",
-                                   "https://example.org/hangtime/tumblr", "https://example.org/hangtime/weibo"};
+                                   "https://example.org/hangtime/youtube",  "https://example.org/hangtime/instagram",
+                                   "https://example.org/hangtime/tumblr",   "https://example.org/hangtime/weibo"};
   std::vector<std::string> appUrlsForAndroid{"fb://page/example.org"};
 
  private:

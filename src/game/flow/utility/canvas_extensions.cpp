@@ -10,7 +10,9 @@ using namespace engine;
 
 namespace {
 
-Vec2 FromViewport(const ui::Canvas& canvas, Vec2 point) { return (point - canvas.Area().Pivot()) * canvas.Area().Size(); }
+Vec2 FromViewport(const ui::Canvas& canvas, Vec2 point) {
+  return (point - canvas.Area().Pivot()) * canvas.Area().Size();
+}
 
 }  // namespace
 
@@ -20,7 +22,8 @@ Vec2 WorldToCanvas(const ui::Canvas& canvas, Vec3 worldPoint, const Camera* came
 }
 
 Vec2 ScreenToCanvas(const ui::Canvas& canvas, Vec2 screenPoint, const Camera* camera) {
-  return FromViewport(canvas, camera ? Vec2(camera->ScreenToViewportPoint({screenPoint, 0})) : screenPoint / Screen::Size());
+  return FromViewport(canvas,
+                      camera ? Vec2(camera->ScreenToViewportPoint({screenPoint, 0})) : screenPoint / Screen::Size());
 }
 
 }  // namespace game::CanvasExtensions
