@@ -1,7 +1,10 @@
 #include "game/driving/triggers/finish_trigger.h"
 
 #include "engine/physics2d/collider_2d.h"
+#include "engine/physics3d/rigidbody_3d.h"
 #include "game/driving/car2d/car_controller.h"
+#include "game/driving/car3d/rear_wheel_drive.h"
+#include "game/progression/results/result_screen_manager.h"
 
 using namespace engine;
 
@@ -43,6 +46,23 @@ void FinishTrigger::OnTriggerExit2D(Collider2D& other) {
   if (!AwaitsExit() || !other.Object().GetInParents<CarController>()) return;
   done = IsDone = false;
   OnFinishExitEvent.Raise();
+}
+
+void FinishTrigger::OnTriggerEnter3D(Collider3D& other) {
+  const RearWheelDrive* car = RearWheelDrive::Of(other);
+  if (!car || !AwaitsEntry()) return;
+  done = IsDone = true;
+  ResultScreenManager::Instance()->SetResultPageParticles(true);
+  if (disableCarRigidOnTrigger) {
+    car->Rigid()->SetKinematic(true);
+    SetEnabled(false);
+  }
+}
+
+void FinishTrigger::OnTriggerExit3D(Collider3D& other) {
+  if (!AwaitsExit() || !RearWheelDrive::Of(other)) return;
+  done = IsDone = false;
+  ResultScreenManager::Instance()->SetResultPageParticles(false);
 }
 
 }  // namespace game

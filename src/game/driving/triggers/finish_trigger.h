@@ -21,7 +21,7 @@ class FinishTrigger : public engine::Component {
   /// Where the 3D car is put at the end; the zone itself by default.
   engine::Ref<engine::Transform> endPosTrans;
   bool ignoreExitTrigger = false;         ///< Leaving the zone does not undo the finish.
-  bool disableCarRigidOnTrigger = false;  ///< Brake the car hard, and stop watching it.
+  bool disableCarRigidOnTrigger = false;  ///< Brake the 2D car hard or freeze the 3D one, and stop watching it.
   /// For the 2D car. The exit is also raised at the start.
   engine::Event<> OnFinishEnterEvent, OnFinishExitEvent;
 
@@ -30,6 +30,8 @@ class FinishTrigger : public engine::Component {
   void OnDestroy() override { IsDone = false; }
   void OnTriggerEnter2D(engine::Collider2D& other) override;
   void OnTriggerExit2D(engine::Collider2D& other) override;
+  void OnTriggerEnter3D(engine::Collider3D& other) override;
+  void OnTriggerExit3D(engine::Collider3D& other) override;
   bool AwaitsEntry() const { return Enabled() && !done; }
   bool AwaitsExit() const { return Enabled() && done && !ignoreExitTrigger; }
 

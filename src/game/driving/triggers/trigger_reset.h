@@ -11,6 +11,7 @@ class TriggerReset : public engine::Component {
 
  private:
   void OnTriggerEnter2D(engine::Collider2D& other) override;
+  void OnTriggerEnter3D(engine::Collider3D& other) override;
 };
 
 }  // namespace game
