@@ -9,6 +9,8 @@ namespace game {
 /// The component is enabled while it waits.
 class KinematicRigid : public engine::Component {
  public:
+  /// Releases a 3D prop and those related to it.
+  void EnableRigid();
   /// Releases a 2D prop and those related to it.
   void EnableRigid2D();
 
@@ -23,8 +25,7 @@ class KinematicRigid : public engine::Component {
  private:
   void OnStart() override;
   void OnTriggerEnter2D(engine::Collider2D& other) override;
-  /// Holds the 2D body still; false without both a body and a collider.
-  bool Arm2D();
+  void OnTriggerEnter3D(engine::Collider3D& other) override;
   /// Announces the release and passes it on.
   void Disarm(void (KinematicRigid::*release)());
 };
