@@ -24,6 +24,6 @@ namespace game::tags {
 
 inline constexpr std::string_view SoundFired = "SoundFired";          ///< Has been hit, and has made its one sound.
 inline constexpr std::string_view DontDestroyCar = "DontDestroyCar";  ///< Too soft to harm a car.
-inline constexpr std::string_view HitPointAdded = "hitPointAdded";  ///< The 3D car has scored for hitting it.
+inline constexpr std::string_view HitPointAdded = "hitPointAdded";    ///< The 3D car has scored for hitting it.
 
 }  // namespace game::tags

@@ -107,7 +107,8 @@ void CameraMove::OnLateFrame() {
   camTrans->SetLocalPosition(Lerp(camTrans->LocalPosition(), targetCamTransLocalPosition, realTime * camLocalPosSpeed));
   Trans().SetRotation(Lerp(Trans().Rotation(), targetRotation, speed * 0.25f * realTime));
 
-  const Vec3 currentTargetPosition = cameraState == State::finish ? finishTargetCameraPos : target->Position() + deltaPos;
+  const Vec3 currentTargetPosition =
+      cameraState == State::finish ? finishTargetCameraPos : target->Position() + deltaPos;
   Trans().SetPosition(SmoothDamp(Trans().Position(), currentTargetPosition, currentVelocityRef,
                                  cameraSmoothDampMaxSpeed, Time::DeltaTime()));
   if (shake) {
@@ -154,7 +155,8 @@ void CameraMove::AimBehindCar(float speedBlend) {
 void CameraMove::AimInFlight() {
   float &yaw = currentTargetRotationIncrement, &rate = currentTargetRotationIncrementDelta;
   if (disableAutoRotation) {
-    yaw = MoveTowards(yaw, -flyingAndLandingTargetRotationEuler.y, Time::DeltaTime() * SwingBehind * (IsBrisk() ? 2 : 1));
+    yaw =
+        MoveTowards(yaw, -flyingAndLandingTargetRotationEuler.y, Time::DeltaTime() * SwingBehind * (IsBrisk() ? 2 : 1));
   } else {
     yaw -= rate * Time::RealDeltaTime();
     rate = std::max(rate - Time::RealDeltaTime(), 0.f);

@@ -24,7 +24,8 @@ void CarPart::OnCreate() {
 
 void CarPart::HandleDamage(MeshRenderer& mesh, int blendID, float weight) {
   if (!dependentBlendMesh || !CanFall() || weight <= fallOffTrigger) return;
-  if (dependentBlendMeshID == AnyDent || (&mesh == dependentBlendMesh && blendID == dependentBlendMeshID)) EnableRigid();
+  if (dependentBlendMeshID == AnyDent || (&mesh == dependentBlendMesh && blendID == dependentBlendMeshID))
+    EnableRigid();
 }
 
 bool CarPart::IsKnockedBy(const Collider3D& other) const {

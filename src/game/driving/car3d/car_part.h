@@ -23,8 +23,8 @@ class CarPart : public engine::Component {
   /// Makes it fall, with the parts that depend on it. It falls only once.
   void EnableRigid();
 
-  CarPartEnum partType = CarPartEnum::CUSTOM;  ///< Only a label.
-  int minCollisionCounter = 0;                 ///< It survives this many knocks, and up to three more.
+  CarPartEnum partType = CarPartEnum::CUSTOM;            ///< Only a label.
+  int minCollisionCounter = 0;                           ///< It survives this many knocks, and up to three more.
   engine::Ref<engine::MeshRenderer> dependentBlendMesh;  ///< Optional: with the next, the dent that it sits on.
   int dependentBlendMeshID = AnyDent;
   float fallOffTrigger = 0.5f;    ///< The depth of that dent above which it falls.

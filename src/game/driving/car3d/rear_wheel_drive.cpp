@@ -24,8 +24,8 @@
 #include "game/driving/triggers/jump_trigger.h"
 #include "game/driving/triggers/set_parameters_trigger.h"
 #include "game/flow/feedback/sfx_manager.h"
-#include "game/flow/game_manager.h"
 #include "game/flow/feedback/vibration.h"
+#include "game/flow/game_manager.h"
 #include "game/progression/cars/car_settings.h"
 #include "game/progression/levels/level_select_controller.h"
 #include "game/progression/scoring/points_manager.h"
@@ -139,7 +139,8 @@ void RearWheelDrive::FindWheels() {
 
 void RearWheelDrive::FindBrakeLights() {
   for (MeshRenderer* renderer : {stopMatRend, stopMatRend2}) {
-    if (auto material = renderer ? renderer->MaterialInstance(stopMatIndex) : nullptr) stopMaterials.push_back(material);
+    if (auto material = renderer ? renderer->MaterialInstance(stopMatIndex) : nullptr)
+      stopMaterials.push_back(material);
   }
   if (!stopMaterials.empty()) stopMatColorOff = stopMaterials.front()->GetColor();
 }
@@ -242,7 +243,8 @@ void RearWheelDrive::ReportProgress() {
     SfxManager::Instance()->SetSoundPitch(engineClipType(), pitch);
     enginePitchMin = Input::PointerHeld() ? pitch : IdlePitch;
   }
-  if (auto* readout = Speedometer::Instance()) readout->SetSpeed(ToKilometresPerHour(afterJump ? Speed() : forwardSpeed));
+  if (auto* readout = Speedometer::Instance())
+    readout->SetSpeed(ToKilometresPerHour(afterJump ? Speed() : forwardSpeed));
 }
 
 float RearWheelDrive::FollowInput() {
@@ -312,7 +314,8 @@ bool RearWheelDrive::MarkGround(Vec3 velocity) {
     allWheelsInAir &= !grounded;
     if (!useWheelTrans) continue;
 
-    const float intensity = (std::abs(hit.forwardSlip) + std::abs(hit.sidewaysSlip)) * IntensityPerSlip * (brakin ? 2 : 1);
+    const float intensity =
+        (std::abs(hit.forwardSlip) + std::abs(hit.sidewaysSlip)) * IntensityPerSlip * (brakin ? 2 : 1);
     const Vec3 point = grounded ? hit.point + deltaSkidmarks : wheel.visual->Position();
     if (marks) wheel.skidmarkID = marks->AddSkidMark(point, intensity, wheel.skidmarkID);
     wheel.dust->emissionEnabled = intensity > SkidThreshold;

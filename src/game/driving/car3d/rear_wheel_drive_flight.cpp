@@ -20,8 +20,8 @@
 #include "game/driving/readouts/speedometer.h"
 #include "game/driving/triggers/finish_trigger.h"
 #include "game/flow/feedback/sfx_manager.h"
-#include "game/flow/game_manager.h"
 #include "game/flow/feedback/vibration.h"
+#include "game/flow/game_manager.h"
 #include "game/progression/levels/level_select_controller.h"
 #include "game/progression/live_ops/live_ops_manager.h"
 #include "game/progression/results/result_screen_manager.h"
@@ -299,7 +299,8 @@ void RearWheelDrive::SplashIfOverWater() const {
   const auto water = Physics3D::Raycast(probe, -axis::Up, Reach, MaskOf(layers::Water));
   if (!water) return;
   SfxManager::Instance()->PlaySound(ClipType::waterSplash);
-  if (auto* effects = Effects::EffectMaker::Instance()) effects->Show(Effects::EffectTypeEnum::WaterSplash, water->point);
+  if (auto* effects = Effects::EffectMaker::Instance())
+    effects->Show(Effects::EffectTypeEnum::WaterSplash, water->point);
 }
 
 void RearWheelDrive::TeleportAtTheEnd() {

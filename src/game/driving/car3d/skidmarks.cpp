@@ -34,7 +34,8 @@ int Skidmarks::AddSkidMark(Vec3 position, Vec3 normal, float intensity, int last
 int Skidmarks::Add(Vec3 position, Vec3 up, float intensity, int lastIndex, float leastDistance) {
   if (intensity < 0) return NoSection;
   if (useFixedYPos) position.y = fixedYPos;
-  MarkSection section{.pos = position + up * groundOffset, .intensity = std::min(intensity, 1.f), .lastIndex = lastIndex};
+  MarkSection section{
+      .pos = position + up * groundOffset, .intensity = std::min(intensity, 1.f), .lastIndex = lastIndex};
 
   if (lastIndex != NoSection) {
     MarkSection& last = Section(lastIndex);
@@ -69,10 +70,9 @@ void Skidmarks::OnFrame() {
 
     const Color from = colors::Black.WithAlpha(last.intensity), to = colors::Black.WithAlpha(section.intensity);
     const auto first = static_cast<uint32_t>(vertices.size());
-    vertices.insert(vertices.end(), {{last.posl, from, {0, 0}},
-                                     {last.posr, from, {1, 0}},
-                                     {section.posl, to, {0, 1}},
-                                     {section.posr, to, {1, 1}}});
+    vertices.insert(
+        vertices.end(),
+        {{last.posl, from, {0, 0}}, {last.posr, from, {1, 0}}, {section.posl, to, {0, 1}}, {section.posr, to, {1, 1}}});
     triangles.insert(triangles.end(), {first, first + 2, first + 1, first + 2, first + 3, first + 1});
   }
   mesh->Set(vertices, triangles);

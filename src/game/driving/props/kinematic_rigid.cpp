@@ -2,8 +2,8 @@
 
 #include "engine/math/random.h"
 #include "engine/physics2d/collider_2d.h"
-#include "game/driving/car2d/car_controller.h"
 #include "engine/physics3d/physics_3d.h"
+#include "game/driving/car2d/car_controller.h"
 #include "game/driving/car3d/rear_wheel_drive.h"
 #include "game/driving/layers.h"
 #include "game/driving/props3d/affect_on_kinematic_rigids.h"
@@ -50,7 +50,8 @@ void KinematicRigid::EnableRigid() {
   }
   if (playSound) {
     const float pitch = Random::Range(0.85f, 1.15f);
-    SfxManager::Instance()->PlaySound(ClipType::szlabanCrack, 1, pitch, Random::Range(playSoundDelay.x, playSoundDelay.y));
+    SfxManager::Instance()->PlaySound(ClipType::szlabanCrack, 1, pitch,
+                                      Random::Range(playSoundDelay.x, playSoundDelay.y));
   }
   Disarm(&KinematicRigid::EnableRigid);
 }
