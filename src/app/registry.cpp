@@ -1,8 +1,10 @@
 #include "app/registry.h"
 
+#include "consent/registration.h"
 #include "content/content.h"
 #include "framework/framework.h"
 #include "localization/localization_types.h"
+#include "publishing/sdk/registration.h"
 
 namespace app {
 
@@ -10,6 +12,8 @@ void RegisterEverything() {
   // The framework's types and services, in the order in which they are discovered.
   Halvory::RegisterFrameworkTypes();
   Halvory::Localization::RegisterLocalizationTypes();
+  Halvory::Privacy::RegisterConsentTypes();
+  Tarvel::Quickfire::RegisterSdkTypes();
 
   content::RegisterContent();
 }

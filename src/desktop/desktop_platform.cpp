@@ -5,6 +5,8 @@
 #include "desktop/checked_links.h"
 #include "desktop/device_facts.h"
 #include "desktop/network/curl_http.h"
+#include "desktop/plugins/desktop_bridge.h"
+#include "desktop/plugins/notification_file.h"
 #include "desktop/settings_file.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/screen.h"
@@ -26,9 +28,13 @@ DesktopPlatform::DesktopPlatform(const Options& options) : dataFolder(options.da
 
   Platform::Install<engine::Links>(std::make_shared<CheckedLinks>());
   Platform::Install<engine::Http>(std::make_shared<CurlHttp>());
+  Platform::Install<engine::Notifications>(std::make_shared<NotificationFile>(dataFolder.Path()));
+  Platform::Install<engine::NativeBridge>(std::make_shared<DesktopBridge>(options, dataFolder.Path()));
 }
 
 DesktopPlatform::~DesktopPlatform() {
+  Platform::Install<engine::NativeBridge>(nullptr);
+  Platform::Install<engine::Notifications>(nullptr);
   Platform::Install<engine::Http>(nullptr);
   Platform::Install<engine::Links>(nullptr);
 

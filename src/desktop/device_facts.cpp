@@ -46,6 +46,8 @@ engine::Device ReadDeviceFacts(const Options& options, const std::string& dataPa
   device.systemMemoryMB = static_cast<int>(int64_t{sysconf(_SC_PHYS_PAGES)} * sysconf(_SC_PAGESIZE) >> 20);
   device.locale = LocaleName();
   device.language = options.language.empty() ? LanguageName(device.locale) : options.language;
+  device.servicesAddress = options.services;
+  if (!options.services.empty() && !options.services.ends_with('/')) device.servicesAddress += '/';
   return device;
 }
 

@@ -23,6 +23,8 @@ struct Device {
   std::string advertisingId;
   /// False when the player has limited the use of the identifier.
   bool adTrackingEnabled = true;
+  /// Where the publisher's servers are, ending in a slash, when the host was told. It wins over configured addresses.
+  std::string servicesAddress;
   bool networkReachable = true;
   /// The game sets this; false leaves sleeping to the system.
   bool keepScreenAwake = false;

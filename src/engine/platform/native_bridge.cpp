@@ -35,6 +35,7 @@ struct TextWriter {
 
 bool NativeValue::AsBool() const { return Expect<bool>(*this, "a bool"); }
 int32_t NativeValue::AsInt() const { return Expect<int32_t>(*this, "an integer"); }
+float NativeValue::AsFloat() const { return Expect<float>(*this, "a float"); }
 const std::string& NativeValue::AsText() const { return Expect<std::string>(*this, "a text"); }
 NativeObject& NativeValue::AsObject() const { return *Expect<std::shared_ptr<NativeObject>>(*this, "an object"); }
 

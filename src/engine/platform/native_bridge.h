@@ -45,6 +45,7 @@ class NativeValue {
   /// These throw NativeError on a value of another type.
   bool AsBool() const;
   int32_t AsInt() const;
+  float AsFloat() const;
   const std::string& AsText() const;
   NativeObject& AsObject() const;
 

@@ -25,8 +25,9 @@ void Time::BeginFrame(double realSeconds) {
   wallNow = wallNow + realSeconds;
   const double clamped = std::min<double>(realSeconds, LongestFrame);
   realDelta = static_cast<float>(clamped);
-  gameDelta = realDelta * timeScale;
-  gameNow += clamped * timeScale;
+  const float scale = suspended ? 0 : timeScale;
+  gameDelta = realDelta * scale;
+  gameNow += clamped * scale;
 }
 
 bool Time::BeginPhysicsStep() {

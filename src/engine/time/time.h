@@ -39,6 +39,8 @@ class Time {
   // For the host and the frame loop.
   static void SetWallNow(double unixSeconds) { wallNow = unixSeconds; }
   static void SetWallNowFromSystem();
+  /// Stops game time, whatever its scale, while an overlay of the host covers the game.
+  static void SetSuspended(bool value) { suspended = value; }
   static void BeginFrame(double realSeconds);
   /// Enters the next physics step when one is due.
   static bool BeginPhysicsStep();
@@ -49,7 +51,7 @@ class Time {
   static inline std::atomic<double> realNow = 0, wallNow = 0;
   static inline float gameDelta = 0, realDelta = 0, timeScale = 1;
   static inline int64_t frameCount = 0;
-  static inline bool inPhysicsStep = false;
+  static inline bool inPhysicsStep = false, suspended = false;
 };
 
 }  // namespace engine

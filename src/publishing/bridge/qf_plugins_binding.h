@@ -6,6 +6,7 @@
 #include "game/flow/board_manager.h"
 #include "game/flow/scene_singleton.h"
 #include "publishing/bridge/bonus_type.h"
+#include "publishing/bridge/event_manager.h"
 
 namespace game {
 
@@ -76,7 +77,7 @@ class QFPluginsBinding : public Utils::SceneSingleton<QFPluginsBinding> {
 
   /// Shows the waiting board and blocks the back key.
   void ShowWaitingScreen();
-  /// Returns to the board before it, if the waiting board is the current one.
+  /// Frees the back key, and returns to the board before if the waiting board is still the current one.
   void HideWaitingScreen();
 
  private:
@@ -92,12 +93,13 @@ class QFPluginsBinding : public Utils::SceneSingleton<QFPluginsBinding> {
   void ReadVersionValues();
   void HandleGameplayStart();
 
+  const std::string& PlacementOf(BonusType bonus) const { return videoVariants.at(static_cast<size_t>(bonus)); }
   engine::Routine AwaitVideo();
   void VideoDisplayed();
   void VideoWatchedWithSuccess();
   void VideoWatchingFailed();
   void VideoWatchingCanceled();
-  void EndVideoUnpaid(const std::string& message);
+  void EndVideoUnpaid(EventManager::EventType outcome, const std::string& message);
   void ResumeGame();
 
   void ShowInterstitialWaintScreen();
@@ -107,12 +109,13 @@ class QFPluginsBinding : public Utils::SceneSingleton<QFPluginsBinding> {
   void InterstitialClick();
   void InterstitialClose();
   void InterstitialShowFail();
+  void EndInterstitial();
 
   static inline bool isInitedInterstitial = false;
   static inline bool isInterstitialsInited = false;
   static inline bool itsFreeOfInterstitials = true;
-  static inline int interstitialShowCounter = 0;  ///< Occasions since the last interstitial.
-  static inline float interstitialShowTime = 0;   ///< The real time before which none is due.
+  static inline int64_t interstitialShowCounter = 0;  ///< Occasions since the last interstitial.
+  static inline float interstitialShowTime = 0;       ///< The real time before which none is due.
   static inline bool versionWasReaded = false;
 
   BonusType bonusType = BonusType::none;

@@ -1,5 +1,6 @@
 #include "publishing/bridge/video_content_enabler.h"
 
+#include "game/flow/utility/objects.h"
 #include "publishing/bridge/qf_plugins_binding.h"
 
 namespace Utils::UI {
@@ -13,11 +14,7 @@ void VideoContentEnabler::StartCheckingVideo() {
 
 void VideoContentEnabler::HideVideoContent() { SetChecking(false); }
 
-void VideoContentEnabler::SetObjects(const Objects& objects, bool state) {
-  for (engine::SceneObject* object : objects) {
-    if (object) object->SetActive(state);
-  }
-}
+void VideoContentEnabler::SetObjects(const Objects& objects, bool state) { game::SetActive(objects, state); }
 
 void VideoContentEnabler::OnEnable() {
   if (showWhileEnabled) StartCheckingVideo();

@@ -25,16 +25,24 @@ std::string VersionInfo::VersionString() { return Instance() ? Instance()->versi
 std::string VersionInfo::iOSNumber() { return Instance() ? Instance()->buildNumberString : "0"; }
 std::string VersionInfo::AndroidNumber() { return Instance() ? Instance()->bundleVersionCode : "0"; }
 
+std::optional<std::vector<int>> VersionInfo::Parse(const std::string& version) {
+  std::vector<int> numbers;
+  std::istringstream text(version + ".");
+  for (std::string part; std::getline(text, part, '.');)
+    numbers.push_back(Culture::Invariant().ParseInt(part).value_or(-1));
+  if (numbers.size() < 2 || numbers.size() > 4 || std::ranges::min(numbers) < 0) return std::nullopt;
+  return numbers;
+}
+
+std::string VersionInfo::Normalized(std::string version) {
+  std::ranges::replace(version, ',', '.');
+  return version.find('.') == version.npos ? version + ".0" : version;
+}
+
 const std::vector<int>& VersionInfo::VersionValue() {
   static const std::vector<int> value = [] {
-    std::vector<int> numbers;
-    std::istringstream text(VersionString() + ".");
-    for (std::string part; std::getline(text, part, '.');)
-      numbers.push_back(Culture::Invariant().ParseInt(part).value_or(-1));
-    if (numbers.size() < 2 || numbers.size() > 4 || std::ranges::min(numbers) < 0) {
-      throw std::invalid_argument("\"" + VersionString() + "\" is no version number");
-    }
-    return numbers;
+    if (const auto numbers = Parse(VersionString())) return *numbers;
+    throw std::invalid_argument("\"" + VersionString() + "\" is no version number");
   }();
   return value;
 }
@@ -45,10 +53,7 @@ int VersionInfo::BuildVersionValue() {
 }
 
 void VersionInfo::SetVersionString(std::string value) {
-  if (!Instance()) return;
-  if (value.empty()) value = "0.0";
-  std::ranges::replace(value, ',', '.');
-  Instance()->versionString = value.find('.') == value.npos ? value + ".0" : value;
+  if (Instance()) Instance()->versionString = value.empty() ? "0.0" : Normalized(std::move(value));
 }
 
 void VersionInfo::SetiOSNumber(const std::string& value) {

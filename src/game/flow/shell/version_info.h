@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,12 @@ class VersionInfo {
   /// The build number, read once; 0 when the text is no number.
   static int BuildVersionValue();
 
+  /// Two to four numbers between points; none for any other text.
+  static std::optional<std::vector<int>> Parse(const std::string& version);
   /// Commas become points, and a lone number gets ".0".
+  static std::string Normalized(std::string version);
+
+  /// Stores it normalized.
   static void SetVersionString(std::string value);
   static void SetiOSNumber(const std::string& value);
   static void SetAndroidNumber(const std::string& value);
