@@ -7,12 +7,32 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
 #include "engine/ui/text.h"
+#include "game/driving/car2d/car_controller.h"
+#include "game/driving/car3d/rear_wheel_drive.h"
+#include "game/driving/readouts/distance_manager.h"
+#include "game/flow/board_manager.h"
+#include "game/flow/game_manager.h"
+#include "game/progression/levels/level_select_controller.h"
+#include "game/progression/wallet/coins_manager.h"
 #include "playtest/controls.h"
 
 namespace playtest {
 
 GameState GameState::Read() {
+  using namespace game;
   GameState state;
+  if (const auto* boards = BoardManager::Instance()) state.board = NameOf(boards->CurrentBoard());
+  if (const auto* levels = LevelSelectController::Instance()) state.level = levels->CurrentSelectedLevelIndex() + 1;
+  if (const auto* readout = DistanceManager::Instance()) state.distance = readout->CurrentDistance();
+  if (const auto* car = CarController::Instance()) {
+    state.speed = engine::Length(car->MyVelocity());
+    state.launched = car->AfterJump();
+  } else if (const auto* car3D = RearWheelDrive::Instance()) {
+    state.speed = engine::Length(RearWheelDrive::Velocity());
+    state.launched = car3D->HasLaunched();
+  }
+  state.liveOps = GameManager::liveOps;
+  state.coins = CoinsManager::CoinValue();
   state.timeScale = engine::Time::TimeScale();
   state.exceptions = engine::CaughtExceptionCount();
   return state;
