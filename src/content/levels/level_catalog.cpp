@@ -90,6 +90,12 @@ std::vector<game::LevelSettings> LevelCatalog::Levels() {
 
 game::LevelSettings LevelCatalog::LiveOps() { return LiveOpsEntry().settings; }
 
+std::string LevelCatalog::NameKey(int levelIndex) {
+  const std::string& file = Entries().at(levelIndex).file;
+  const size_t start = file.find('_') + 1;
+  return "place_" + file.substr(start, file.rfind('.') - start);
+}
+
 bool LevelCatalog::Is2D(std::string_view sceneName) {
   return std::ranges::any_of(Entries(),
                              [&](const Entry& entry) { return entry.is2D && entry.settings.sceneName == sceneName; });

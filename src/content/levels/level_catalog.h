@@ -14,6 +14,8 @@ class LevelCatalog {
   /// In playing order.
   static std::vector<game::LevelSettings> Levels();
   static game::LevelSettings LiveOps();
+  /// The translation key of a level's name: "place_" and the name in its file's.
+  static std::string NameKey(int levelIndex);
   /// Whether that scene is a level for the 2D car.
   static bool Is2D(std::string_view sceneName);
 

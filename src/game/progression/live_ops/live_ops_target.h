@@ -17,7 +17,6 @@ class LiveOpsTarget : public engine::Component {
   void OnTriggerEnter3D(engine::Collider3D& other) override;
 
   void ReleaseShards();
-  static void PushBodiesAhead(engine::Rigidbody3D& hitter);
 };
 
 }  // namespace game

@@ -1,0 +1,90 @@
+#include "content/boards/progression/confetti.h"
+
+#include "content/theme/theme.h"
+#include "engine/particles/particle_system.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_texture.h"
+#include "engine/ui/raw_image.h"
+#include "game/progression/results/result_page_particle_controller.h"
+
+namespace content {
+
+using namespace engine;
+using namespace theme;
+
+namespace {
+
+/// Out of every other camera's sight. The stage's camera sees about 23 m by 41 m of it.
+constexpr Vec3 StagePosition{0, -20000, 0};
+constexpr float CameraDistance = 36;
+constexpr float ShotHeights[] = {14, 7, 17, 10};
+
+ParticleSettings Shot() {
+  return {.burst = 46,
+          .direction = axis::Up,
+          .spread = 180,
+          .planar = true,
+          .lifetime = {1.8f, 2.8f},
+          .speed = {5, 24},
+          .size = {0.45f, 0.8f},
+          .spin = {-260, 260},
+          .palette = {Gold, White, tones::Green.top, tones::Blue.top, tones::Purple.top, tones::Red.bottom},
+          .realTime = true,
+          .gravity = {0, -16, 0},
+          .drag = 2.6f,
+          .fadeOut = 0.25f,
+          .sprite = "particles/square",
+          .flutter = 1.6f};
+}
+
+/// Gives the camera a picture of the screen's size, and only while the confetti shows.
+class Projection : public Component {
+ public:
+  explicit Projection(Camera& camera) : camera(camera) {}
+
+ private:
+  void OnEnable() override { OnLateFrame(); }
+  void OnLateFrame() override {
+    auto& picture = camera->targetTexture;
+    if (picture && picture->Width() == Screen::Width() && picture->Height() == Screen::Height()) return;
+    Get<ui::RawImage>()->texture = picture = RenderTexture::Create(Screen::Width(), Screen::Height());
+    camera->SetEnabled(true);
+  }
+  void OnDisable() override {
+    camera->SetEnabled(false);
+    Get<ui::RawImage>()->texture = camera->targetTexture = nullptr;
+  }
+
+  Ref<Camera> camera;
+};
+
+}  // namespace
+
+game::ResultPageParticleController& BuildConfetti(SceneObject& parent) {
+  SceneObject& stage = SceneObject::Create("Confetti stage");
+  stage.Trans().SetPosition(StagePosition);
+  stage.SetLayer(Layers::Number("Confetti"));
+
+  auto& camera = stage.AddChild("Camera", {0, 0, -CameraDistance}).Add<Camera>();
+  camera.clear = Camera::Clear::Color;
+  camera.backgroundColor = colors::Clear;
+  camera.cullingMask = MaskOf(stage.Layer());
+  camera.lighting = Lighting{};
+  camera.SetEnabled(false);
+
+  SceneObject& screen = Group(parent, "Confetti");
+  screen.Add<ui::RawImage>().hitTarget = false;
+  screen.Add<Projection>(camera);
+
+  SceneObject& cannons = stage.AddChild("Cannons");
+  for (const float height : ShotHeights) cannons.AddChild("Cannon", {0, height, 0}).Add<ParticleSystem>(Shot());
+  auto& confetti = cannons.Add<game::ResultPageParticleController>();
+  confetti.particleShootDelay = 0.4f;
+  confetti.deltaX = 4;
+  confetti.renderTextureObject = screen;
+  confetti.Disable();
+  return confetti;
+}
+
+}  // namespace content

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace engine {
+class SceneObject;
+}
+namespace game {
+class ResultPageParticleController;
+}
+
+namespace content {
+
+/// Confetti over all that the parent holds so far. It flies on a stage of its own, which a camera films into a picture.
+game::ResultPageParticleController& BuildConfetti(engine::SceneObject& parent);
+
+}  // namespace content
