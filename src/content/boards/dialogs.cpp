@@ -3,6 +3,7 @@
 #include "content/boards/shell.h"
 #include "content/theme/theme.h"
 #include "game/flow/shell/question_popup.h"
+#include "publishing/bridge/qf_plugins_binding.h"
 #include "publishing/bridge/rate_me_controller.h"
 
 namespace content {
@@ -54,6 +55,9 @@ void BuildRateMeBoard(Shell& shell) {
 }
 
 void BuildWaitingBoard(Shell& shell) {
+  shell.managers.Get<QFPluginsBinding>()->blockInputForInterstitial =
+      Group(shell.popups, "InputBlocker").Add<ui::HitArea>().Object();
+
   const BoardBuilder board(shell.popups, shell.boardManager, Board::waitForPM);
   board.Dimmer();
   SceneObject& middle = board.Switched("Waiting");

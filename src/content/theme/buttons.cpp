@@ -69,7 +69,7 @@ ui::Button& TextButton(SceneObject& parent, std::string name, std::string key, c
 ui::Button& IconButton(SceneObject& parent, std::string name, std::string_view icon, const Placement& place,
                        const Tone& tone) {
   ui::Button& button = PushButton(parent, std::move(name), place, tone);
-  Icon(FaceOf(button), icon, Fill(HeightOf(FaceOf(button)) * 0.13f));
+  Icon(FaceOf(button), icon, Fill(HeightOf(FaceOf(button)) * 0.08f));
   return button;
 }
 

@@ -1,0 +1,67 @@
+#include "content/boards/developer_panel.h"
+
+#include "content/boards/shell.h"
+#include "content/theme/theme.h"
+#include "game/driving/car2d/car_controller.h"
+#include "game/driving/car3d/rear_wheel_drive.h"
+#include "game/flow/debug/debug_enabler.h"
+#include "game/flow/debug/debug_value_checker.h"
+#include "game/flow/game_manager.h"
+
+namespace content {
+
+using namespace engine;
+using namespace game;
+using namespace theme;
+
+namespace {
+
+constexpr float RowWidth = 600;
+
+void TeleportCar() {
+  if (!GameManager::inGameplay) return;
+  if (CarController* car = CarController::Instance()) return car->TeleportAtTheEnd();
+  if (RearWheelDrive* car = RearWheelDrive::Instance()) car->TeleportAtTheEnd();
+}
+
+void AddTeleport(Shell& shell, SceneObject& parent) {
+  SceneObject& inRun =
+      SlideOnBoards(parent, Right(80, -110, Fingertip, Fingertip + 8), From::right, {Board::gamePlay}).Object();
+  ui::Button& teleport = IconButton(inRun, "Teleport", "flag", Fill(), tones::Grey);
+  teleport.Clicked.Add(&teleport, TeleportCar);
+  auto& watcher = shell.managers.Add<Benchmate::Debug::DebugValueChecker>();
+  watcher.debugValue = DebugValueType::TELEPORT_ENABLED;
+  watcher.objects = {teleport.Object()};
+}
+
+void AddCoinButtons(DebugEnabler& enabler, SceneObject& rows) {
+  SceneObject& row = Row(rows, Sized(RowWidth, 130), 20);
+  for (const auto& [name, amount] : {std::pair{"10K", 10'000}, {"1M", 1'000'000}}) {
+    ui::Button& button = PushButton(row, std::string("AddCoins") + name, Sized(280, Fingertip), tones::Yellow);
+    CoinAmount(FaceOf(button), Fill(8), 52).SetTextDirectly(std::string("+") + name);
+    button.Clicked.Add(&enabler, [&enabler, coins = amount] { enabler.AddCoins(coins); });
+  }
+}
+
+}  // namespace
+
+void BuildDeveloperPanel(Shell& shell) {
+  auto& enabler = shell.managers.Add<DebugEnabler>();
+  SceneObject& root = Group(shell.popups, "DeveloperPanel");
+  enabler.debugPanel = root;
+
+  SceneObject& sheet = Group(root, "Sheet", Right(490, -40, RowWidth + 60, 880));
+  SceneObject& rows = Column(Panel(sheet, Fill(), tones::Navy), Fill(), 10);
+  const Placement row = Sized(RowWidth, Fingertip);
+  enabler.debugToggles = {CheckBox(rows, "MarketingBuild", "debug_marketing", row),
+                          CheckBox(rows, "HudEnabled", "debug_hud", row),
+                          CheckBox(rows, "TeleportEnabled", "debug_teleport", row)};
+  AddCoinButtons(enabler, rows);
+  AddTeleport(shell, root);
+
+  sheet.SetActive(false);
+  IconButton(root, "Developer", "wrench", Right(80, 30, Fingertip, Fingertip + 8), tones::Grey)
+      .Clicked.Add(&sheet, [&sheet] { sheet.SetActive(!sheet.ActiveSelf()); });
+}
+
+}  // namespace content
