@@ -1,9 +1,61 @@
 #include "content/main_scene.h"
 
-#include "engine/scene/scene_object.h"
+#include "content/boards/developer_panel.h"
+#include "content/boards/dialogs.h"
+#include "content/boards/language_board.h"
+#include "content/boards/play_menu.h"
+#include "content/boards/progression/progression.h"
+#include "content/boards/ramp_drawing.h"
+#include "content/boards/run_board.h"
+#include "content/boards/shell.h"
+#include "content/rigs/effect_pools.h"
+#include "content/rigs/rig_2d.h"
+#include "content/sounds.h"
+#include "game/flow/feedback/sfx_manager.h"
+#include "game/flow/feedback/vibration_controller.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/graphics/quality_manager.h"
+#include "game/flow/shell/application_pause_helper.h"
+#include "game/flow/social/social_controller.h"
+#include "publishing/bridge/qf_plugins_binding.h"
 
 namespace content {
 
-void BuildMainScene() { engine::SceneObject::Create("Managers"); }
+using namespace engine;
+using namespace game;
+
+namespace {
+
+void AddServices(SceneObject& managers) {
+  LoadSounds(managers.Add<SfxManager>());
+  managers.Add<VibrationController>();
+  managers.Add<QualityManager>();
+  managers.Add<Utils::ApplicationPauseHelper>();
+  managers.Add<Utils::Socials::SocialController>();
+  managers.Add<QFPluginsBinding>();
+}
+
+/// On each canvas, what is built later lies on top.
+void BuildBoards(Shell& shell) {
+  BuildProgression(shell);
+  BuildRunBoard(shell);
+  BuildRampDrawing(shell);
+  BuildPlayMenu(shell);
+  BuildLanguageBoard(shell);
+  BuildRateMeBoard(shell);
+  BuildWaitingBoard(shell);
+  BuildMessagePopup(shell);
+  BuildDeveloperPanel(shell);
+}
+
+}  // namespace
+
+void BuildMainScene() {
+  Shell shell(SceneObject::Create("Managers").Add<GameManager>());
+  AddServices(shell.managers);
+  BuildBoards(shell);
+  BuildRig2D();
+  BuildEffectPools();
+}
 
 }  // namespace content
