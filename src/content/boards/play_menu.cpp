@@ -111,7 +111,7 @@ void BuildPlayMenu(Shell& shell) {
   version.Object().Add<VersionInfoLabel>();
 
   // A part, not a control: sound, language and privacy can be set before the first run too.
-  FoldOut settings(shell.playMenu.Part(places::CornerButton(), From::left).Object());
+  FoldOut settings(Group(shell.playMenu.Part(places::CornerButton(), From::left).Object(), "FoldOut"));
   AddSwitches(settings, shell.managers);
   AddLinks(settings);
   settings.AddGear();
