@@ -1,4 +1,5 @@
 // Bakes one folder of SVG pictures into an atlas: bake-atlas OUTPUT_STEM FILE.svg...
+// A FILE.png, which another tool has drawn, is taken to be premultiplied already.
 // Writes OUTPUT_STEM.png (premultiplied) and OUTPUT_STEM.json. resources/art/README.md lists what a picture may
 // declare.
 #include <spawn.h>
@@ -82,7 +83,23 @@ Image Rasterize(const std::string& file, long width, long height) {
   return std::move(*image);
 }
 
+nlohmann::json Facts(float width, float height, pugi::xml_node root = {}) {
+  return {{"size", {width, height}},
+          {"pivot", Numbers(root, "data-pivot", {0.5f, 0.5f})},
+          {"border", Numbers(root, "data-border", {0, 0, 0, 0})},
+          {"unitsPerMetre", Numbers(root, "data-units-per-metre", {100})[0]}};
+}
+
+Picture LoadPng(const std::string& file) {
+  std::ostringstream bytes;
+  bytes << std::ifstream(file, std::ios::binary).rdbuf();
+  const std::optional<Image> image = Image::Decode(bytes.str());
+  if (!image) throw std::runtime_error("it cannot be read");
+  return {std::filesystem::path(file).stem(), *image, Facts(image->width, image->height)};
+}
+
 Picture Load(const std::string& file) try {
+  if (file.ends_with(".png")) return LoadPng(file);
   pugi::xml_document document;
   if (const auto result = document.load_file(file.c_str()); !result) throw std::runtime_error(result.description());
   const pugi::xml_node root = document.document_element();
@@ -90,12 +107,8 @@ Picture Load(const std::string& file) try {
   const float width = Numbers(root, "width", {viewBox[2]})[0], height = Numbers(root, "height", {viewBox[3]})[0];
   const float scale = Numbers(root, "data-scale", {1})[0];
   if (width * scale < 1 || height * scale < 1) throw std::runtime_error("it has no size");
-  return {std::filesystem::path(file).stem(),
-          Rasterize(file, std::lround(width * scale), std::lround(height * scale)),
-          {{"size", {width, height}},
-           {"pivot", Numbers(root, "data-pivot", {0.5f, 0.5f})},
-           {"border", Numbers(root, "data-border", {0, 0, 0, 0})},
-           {"unitsPerMetre", Numbers(root, "data-units-per-metre", {100})[0]}}};
+  return {std::filesystem::path(file).stem(), Rasterize(file, std::lround(width * scale), std::lround(height * scale)),
+          Facts(width, height, root)};
 } catch (const std::exception& error) {
   throw std::runtime_error(file + ": error: " + error.what());
 }

@@ -6,6 +6,7 @@ uniform float _Shininess;
 uniform float _Specular;
 uniform float _Reflectivity;
 uniform float _Cutoff;
+uniform float _Brighten;  // a share added to its colour
 
 #if defined(LIGHTING_LAMBERT) || defined(LIGHTING_BLINNPHONG) || defined(LIGHTING_ORENNAYAR)
 #define LIT_PER_PIXEL
@@ -25,7 +26,7 @@ void main() {
   towardsEye = cameraPosition - world.xyz;
   uv = texCoord * _MainTexPlacement.xy + _MainTexPlacement.zw;
   fog = gl_Position.w * fogLine.x + fogLine.y;
-  color = objectTint;
+  color = objectTint * vec4(vec3(1.0 + _Brighten), 1.0);
 #ifdef USE_COLOR
   color *= _Color;
 #endif

@@ -20,10 +20,14 @@ using engine::MeshRenderer;
 
 std::shared_ptr<Material> Glossy(std::string name, float specular, float reflectivity) {
   auto material = std::make_shared<Material>(engine::Shader::Find("CustomMobile/Universal"), std::move(name));
-  for (const char* keyword : {"LIGHTING_BLINNPHONG", "USE_COLOR", "USE_VC", "USE_SKYBOX"})
-    material->EnableKeyword(keyword);
+  for (const char* keyword : {"LIGHTING_BLINNPHONG", "USE_VC", "USE_SKYBOX"}) material->EnableKeyword(keyword);
+  // The same choices as the material tools read them.
+  for (const auto& [property, value] :
+       {std::pair("_LightMode", 3), {"_ColorMode", 1}, {"_ReflMode", 1}, {"_FeatureMask", 9}, {"_LodLimit", 200}}) {
+    material->SetInt(property, value);
+  }
   // A little brighter than the scenery, to stand out from it.
-  material->SetColor(engine::colors::White.Shaded(1.16f));
+  material->SetFloat("_Brighten", 0.16f);
   material->SetFloat("_Shininess", 48);
   material->SetFloat("_Specular", specular);
   material->SetFloat("_Reflectivity", reflectivity);
@@ -36,6 +40,7 @@ const std::vector<std::shared_ptr<Material>>& PaintAndGlass() {
     glass->EnableKeyword("_ALPHAPREMULTIPLY_ON");
     glass->SetInt("_DstBlend", Material::OneMinusSourceAlpha);
     glass->SetInt("_ZWrite", 0);
+    glass->SetInt("_BlendMode", 3);
     glass->renderQueue = Material::FirstSortedQueue;
     return std::vector{Glossy("CarPaint", 0.7f, 0.16f), glass};
   }();

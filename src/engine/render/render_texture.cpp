@@ -70,8 +70,7 @@ void RenderTexture::CreateFramebuffers() {
     multisampledColor = Attach(GL_COLOR_ATTACHMENT0, GL_RGBA8, samples, Width(), Height());
   }
   if (depthBits > 0) {
-    depth = Attach(GL_DEPTH_ATTACHMENT, depthBits > 16 ? GL_DEPTH_COMPONENT24 : GL_DEPTH_COMPONENT16, samples, Width(),
-                   Height());
+    depth = Attach(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples, Width(), Height());
   }
 }
 

@@ -7,7 +7,7 @@ namespace engine {
 /// A texture that cameras and `Renderer::Blit` draw into. It starts transparent; a video fills it with `SetImage`.
 class RenderTexture : public Texture {
  public:
-  /// `depthBits` is 0 for no depth buffer; `antiAliasing` is the number of samples per pixel.
+  /// `depthBits` is 0 for no depth buffer, and any more gets 24; `antiAliasing` is the number of samples per pixel.
   RenderTexture(int width, int height, int depthBits = 0, int antiAliasing = 1);
 
   static std::shared_ptr<RenderTexture> Create(int width, int height, int depthBits = 0, int antiAliasing = 1);

@@ -1,5 +1,5 @@
 // A 5x5 Gaussian blur in nine reads: the outer ones land between two texels, which the filter weighs for free.
-// With TRANSITION, _LerpVal blends from _SharpTex (0) to the blur (1).
+// With TRANSITION, _LerpVal blends from _SharpTex (0) to a source that is already blurred (1).
 
 uniform sampler2D _SharpTex;
 uniform float _LerpVal;
@@ -19,11 +19,12 @@ vec4 BlurredRow(vec2 centre, float reach) {
 }
 
 void main() {
+#ifdef TRANSITION
+  result = mix(texture(_SharpTex, uv), texture(_MainTex, uv), _LerpVal);
+#else
   vec2 reach = 1.2 / vec2(textureSize(_MainTex, 0));
   result = BlurredRow(uv, reach.x) * 0.375 +
            (BlurredRow(uv - vec2(0.0, reach.y), reach.x) + BlurredRow(uv + vec2(0.0, reach.y), reach.x)) * 0.3125;
-#ifdef TRANSITION
-  result = mix(texture(_SharpTex, uv), result, _LerpVal);
 #endif
 }
 #endif

@@ -130,6 +130,8 @@ void Coachwork::CutWheelArches(Color flareColor) {
     flare.Loft({edge(halfWidth - 0.2f, -0.01f), edge(halfWidth + 0.07f, -0.01f), edge(halfWidth + 0.07f, 0.04f),
                 edge(halfWidth - 0.02f, 0.09f), edge(halfWidth - 0.2f, 0.05f)},
                flareColor);
+    // The loops close under the wheel.
+    flare.Cut(Region().Y(-Far, car.floor + 0.025f));
     fittings.AppendPair(flare.Smooth(40));
   }
 }

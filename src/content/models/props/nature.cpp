@@ -111,14 +111,14 @@ MeshBuilder Hill(int variant) {
 MeshBuilder Cloud(int variant) {
   engine::RandomStream random(variant + 5);
   MeshBuilder cloud;
-  for (const float x : {-13.f, -5.f, 4.f, 12.f}) {
-    const float radius = 10.5f - 0.36f * std::abs(x) + random.Range(-1.f, 1.f);
-    cloud.Ball({{x, radius * 0.3f - 3, random.Range(-3.f, 3.f)}, {0, x * 9, 0}, {1.1f, 0.85f, 1}}, radius, {}, 1);
+  for (const float x : {-14.f, -5.f, 5.f, 15.f}) {
+    const float radius = 12.5f - 0.5f * std::abs(x) + random.Range(-2.f, 2.f);
+    cloud.Ball({{x, radius * 0.6f - 4.5f, random.Range(-5.f, 5.f)}, {0, x * 9, 0}, {1, 0.9f, 1}}, radius, {}, 1);
   }
   cloud.Deform([](Vec3 point) { return Vec3(point.x, std::max(point.y, -3.f + 0.12f * (point.y + 3)), point.z); });
   // Lit from above once and for all: sunlight alone would leave its underside grey.
   return cloud.Glow().Recolor(
-      [](Vec3 point, Color) { return Lerp(Color::Hex(0xcfe0f7), Color(), InverseLerp(-4, 4, point.y)); });
+      [](Vec3 point, Color) { return Lerp(Color::Hex(0xcfe0f7), Color(), InverseLerp(-4, 7, point.y)); });
 }
 
 MeshBuilder HayBale(int) {
