@@ -127,7 +127,7 @@ bool FontFace::Has(char32_t character) const {
 float FontFace::CapHeight() const { return Open().capHeight; }
 
 float FontFace::Thickening(FontStyle style) const {
-  return adjustments.embolden + (IsBold(style) ? BoldThickening : 0);
+  return std::max(adjustments.embolden, IsBold(style) ? BoldThickening : 0);
 }
 
 float FontFace::Shape(std::u32string_view run, FontStyle style, float pen, std::vector<ShapedGlyph>& glyphs) const {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/text/bidi.h"
 #include "engine/text/utf8.h"
 
 namespace engine {
@@ -28,6 +29,13 @@ std::vector<size_t> BreakOpportunities(std::u32string_view text) {
   return offsets;
 }
 
+/// The line in visual order; none if it is in that order already.
+std::optional<RichText> Reordered(std::u32string_view line, FontStyle style) {
+  const std::string logical = utf8::Encode(line);
+  const std::string visual = bidi::LogicalToVisual(logical);
+  return visual == logical ? std::nullopt : std::optional(RichText::Plain(visual, style));
+}
+
 }  // namespace
 
 TextLayout::TextLayout(std::string_view text, const TextFormat& format) {
@@ -48,13 +56,13 @@ TextLayout::TextLayout(std::string_view text, const TextFormat& format) {
 }
 
 void TextLayout::AddParagraph(const RichText& text, size_t begin, size_t end, const TextFormat& format) {
-  const float width = AddLine(text, begin, end, *format.font).width;
+  const float width = AddLine(text, begin, end, format).width;
   if (!format.wrapWidth || width <= *format.wrapWidth || begin == end) return;
   RemoveLastLine();
 
   const auto addTrimmedLine = [&](size_t from, size_t to) {
     while (to > from && utf8::IsWhiteSpace(text.characters[to - 1])) --to;
-    return AddLine(text, from, to, *format.font).width;
+    return AddLine(text, from, to, format).width;
   };
   size_t lineStart = begin;
   size_t lineEnd = begin;
@@ -70,8 +78,16 @@ void TextLayout::AddParagraph(const RichText& text, size_t begin, size_t end, co
   addTrimmedLine(lineStart, end);
 }
 
-const TextLayout::Line& TextLayout::AddLine(const RichText& text, size_t begin, size_t end, const Font& font) {
+const TextLayout::Line& TextLayout::AddLine(const RichText& text, size_t begin, size_t end, const TextFormat& format) {
   const size_t firstGlyph = glyphs.size();
+  const auto reordered =
+      format.reorderLines ? Reordered(text.characters.substr(begin, end - begin), format.style) : std::nullopt;
+  const float width = reordered ? ShapeSpans(*reordered, 0, reordered->characters.size(), *format.font)
+                                : ShapeSpans(text, begin, end, *format.font);
+  return lines.emplace_back(Line{firstGlyph, glyphs.size(), width * size});
+}
+
+float TextLayout::ShapeSpans(const RichText& text, size_t begin, size_t end, const Font& font) {
   float pen = 0;
   while (begin < end) {
     const CharacterLook& look = text.looks[begin];
@@ -81,7 +97,7 @@ const TextLayout::Line& TextLayout::AddLine(const RichText& text, size_t begin, 
     looks.resize(glyphs.size(), look);
     begin = spanEnd;
   }
-  return lines.emplace_back(Line{firstGlyph, glyphs.size(), pen * size});
+  return pen;
 }
 
 void TextLayout::RemoveLastLine() {

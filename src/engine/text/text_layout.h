@@ -14,13 +14,16 @@ struct TextFormat {
   FontStyle style = FontStyle::Normal;
   float lineSpacing = 1;
   bool richText = false;
+  /// The text is in reading order, and each line is put in visual order once the breaks are known.
+  /// A line that this changes loses its markup.
+  bool reorderLines = false;
   /// Lines wider than this are broken; without it only line feeds end a line.
   std::optional<float> wrapWidth = {};
 
   bool operator==(const TextFormat&) const = default;
 };
 
-/// A text in visual order, shaped and broken into lines. Needs no graphics context.
+/// A text, shaped and broken into lines. Needs no graphics context.
 class TextLayout {
  public:
   struct Line {
@@ -48,7 +51,8 @@ class TextLayout {
 
  private:
   void AddParagraph(const RichText& text, size_t begin, size_t end, const TextFormat& format);
-  const Line& AddLine(const RichText& text, size_t begin, size_t end, const Font& font);
+  const Line& AddLine(const RichText& text, size_t begin, size_t end, const TextFormat& format);
+  float ShapeSpans(const RichText& text, size_t begin, size_t end, const Font& font);
   void RemoveLastLine();
 
   std::vector<Line> lines;

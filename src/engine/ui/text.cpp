@@ -60,7 +60,8 @@ TextFormat Text::Format() const {
           .size = static_cast<float>(fontSize),
           .style = fontStyle,
           .lineSpacing = lineSpacing,
-          .richText = supportRichText};
+          .richText = supportRichText,
+          .reorderLines = reorderLines};
 }
 
 const TextLayout& Text::Layout() {

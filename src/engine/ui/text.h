@@ -34,6 +34,8 @@ class Text : public Graphic {
   float lineSpacing = 1;
   /// Tags such as <b> and <color=#ffcc00> are drawn as markup.
   bool supportRichText = false;
+  /// For a string that is still in reading order: right-to-left text is turned line by line, after wrapping.
+  bool reorderLines = false;
   /// Lines break at the rectangle's width instead of overflowing it.
   bool wrapLines = false;
   /// Lines that overflow the rectangle's height are left out.

@@ -92,6 +92,15 @@ TEST(TextLayout, WrapsAtSpacesAndBetweenIdeographs) {
   EXPECT_EQ(TextLayout("高速公路冰川", {.font = Chain(), .size = 40, .wrapWidth = 130}).Lines().size(), 2u);
 }
 
+TEST(TextLayout, ReordersAfterWrappingWhenAsked) {
+  // Two words, too wide for one line: alef and beh, then dal and reh.
+  const TextLayout layout("\u0627\u0628 \u062F\u0631",
+                          {.font = Chain(), .size = 40, .reorderLines = true, .wrapWidth = 60});
+  ASSERT_EQ(layout.Lines().size(), 2u);
+  EXPECT_EQ(layout.Glyphs().front().index, GlyphsOf("\uFE8F").front());
+  EXPECT_EQ(layout.Glyphs().back().index, GlyphsOf("\uFEA9").back());
+}
+
 TEST(TextLayout, MarkupColoursAndTakesNoRoom) {
   const TextLayout layout("a<color=#ff0000>b</color><3", {.font = Chain(), .size = 40, .richText = true});
   ASSERT_EQ(layout.Glyphs().size(), 4u);

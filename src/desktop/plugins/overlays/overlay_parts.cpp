@@ -31,7 +31,7 @@ Text& AddText(SceneObject& parent, const std::string& text, const Placement& pla
   label.SetString(text);
   label.fontStyle = bold ? engine::FontStyle::Bold : engine::FontStyle::Normal;
   label.color = color;
-  label.wrapLines = label.bestFit = true;
+  label.reorderLines = label.wrapLines = label.bestFit = true;
   label.hitTarget = false;
   return label;
 }
