@@ -1,0 +1,78 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/platform/settings.h"
+#include "engine/support/guard.h"
+#include "game/flow/board_manager.h"
+#include "game/flow/game_manager.h"
+#include "game/progression/wallet/coins_manager.h"
+#include "playtest/driver.h"
+#include "playtest/game_state.h"
+#include "support/temp_folder.h"
+
+namespace test {
+
+/// The whole game in the test's own process, for a player who has been through the first launch and the first run.
+class RunningGame : public testing::Test {
+ protected:
+  using Stored = std::map<std::string, int64_t>;
+
+  static constexpr int64_t Now = 1'800'000'000;
+
+  /// Starts with these settings on top of that player's, and waits until the first board has come to rest.
+  void Launch(Stored stored = {}, std::string_view remoteJson = "{}") {
+    stored.insert({{"attemptsCounter", 1}, {"ChoosedLanguageOnLaunch", 1}});
+    for (const char* consent : {"PrivacyPolicy", "Analytics", "Profiling", "Over16YearsOld"}) {
+      stored.emplace(std::string("consent_status_") + consent, 1);
+    }
+    std::string json;
+    for (const auto& [key, value] : stored)
+      json += (json.empty() ? "{\"" : ",\"") + key + "\":" + std::to_string(value);
+    folder.Write("settings.json", json + "}");
+    options.dataDir = folder.Path();
+    options.remote = folder.Write("remote.json", remoteJson);
+    options.language = "English";
+    options.now = Now;
+    driver.emplace(options);
+    driver->Wait(1.5);
+  }
+
+  void TearDown() override {
+    driver.reset();
+    EXPECT_EQ(engine::CaughtExceptionCount(), 0);
+  }
+
+  static game::Board CurrentBoard() { return game::BoardManager::Instance()->CurrentBoard(); }
+  static int Coins() { return game::CoinsManager::Instance()->coinValue; }
+  static int StoredInt(std::string_view key) { return engine::Settings::GetInt(key, -99); }
+  static bool CanTap(const std::string& control) { return std::ranges::count(playtest::TappableControls(), control); }
+  /// Whether a visible text is exactly this.
+  static bool Shows(const std::string& text) { return std::ranges::count(playtest::VisibleTexts(), text); }
+
+  /// Taps, and waits for whatever slides or reloads.
+  void Tap(const std::string& control) {
+    driver->Tap(control);
+    driver->Wait(1);
+  }
+  /// Taps a button that asks for a video, and watches that to its end.
+  void WatchVideo(const std::string& control) {
+    driver->Tap(control);
+    ASSERT_TRUE(driver->Until([] { return CanTap("CloseAd"); }, 10));
+    driver->Wait(3.2);
+    driver->Tap("CloseAd");
+    driver->Wait(2);
+  }
+  void Reload() {
+    game::GameManager::Instance()->RestartLevel();
+    driver->Wait(1);
+  }
+
+  TempFolder folder;
+  playtest::Options options;
+  std::optional<playtest::Driver> driver;
+};
+
+}  // namespace test
