@@ -17,6 +17,7 @@
 #include "game/flow/graphics/quality_manager.h"
 #include "game/flow/shell/application_pause_helper.h"
 #include "game/flow/social/social_controller.h"
+#include "publishing/bridge/local_notification_binding.h"
 #include "publishing/bridge/qf_plugins_binding.h"
 
 namespace content {
@@ -33,6 +34,7 @@ void AddServices(SceneObject& managers) {
   managers.Add<Utils::ApplicationPauseHelper>();
   managers.Add<Utils::Socials::SocialController>();
   managers.Add<QFPluginsBinding>();
+  managers.Add<Bindings::LocalNotificationBinding>();
 }
 
 /// On each canvas, what is built later lies on top.

@@ -31,10 +31,11 @@ class FirebaseRemoteConfig : public engine::Component {
   /// Some fetch has succeeded or failed.
   static bool FirebaseConfigFetched() { return firebaseConfigFetched; }
 
+  FirebaseRemoteConfig() { instance = this; }
+
   void FetchRemoteConfig();
 
  private:
-  void OnCreate() override { instance = this; }
   void OnNativeMessage(std::string_view method, const std::string& text) override;
 
   void GetRemoteConfigData();

@@ -51,6 +51,16 @@ void HuaweiAdsService::ShowVideo(Placement placement) {
   javaObject.Call("showRewardedVideo");
 }
 
+void HuaweiAdsService::ShowBanner() {
+  isBannerWanted = true;
+  javaObject.Call(Ask("isBannerLoaded") ? "showBanner" : "loadBanner");
+}
+
+void HuaweiAdsService::HideBanner() {
+  isBannerWanted = false;
+  javaObject.Call("hideBanner");
+}
+
 void HuaweiAdsService::OnPluginMessage(std::string_view method) {
   OnInterstitialMessage(method);
   OnVideoMessage(method);
@@ -103,7 +113,7 @@ void HuaweiAdsService::OnVideoMessage(std::string_view method) {
 
 void HuaweiAdsService::OnBannerMessage(std::string_view method) {
   if (method == "OnBannerLoadSucceeded") {
-    ShowBanner();
+    if (isBannerWanted) ShowBanner();
   } else if (method == "OnBannerOpened") {
     BannerShowEvent.Raise();
   } else if (method == "OnBannerClicked") {

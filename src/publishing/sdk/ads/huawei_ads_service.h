@@ -35,8 +35,8 @@ class HuaweiAdsService : public IAdsProvider, public engine::Tracked {
   bool IsVideoAvailable(Placement) override { return Ask("isRewardedVideoLoaded"); }
   bool IsVideoShowed() override { return Ask("isRewardedVideoShown"); }
   void ShowVideo(Placement placement) override;
-  void ShowBanner() override { javaObject.Call(Ask("isBannerLoaded") ? "showBanner" : "loadBanner"); }
-  void HideBanner() override { javaObject.Call("hideBanner"); }
+  void ShowBanner() override;
+  void HideBanner() override;
 
   void OnPluginMessage(std::string_view method);
 
@@ -59,6 +59,7 @@ class HuaweiAdsService : public IAdsProvider, public engine::Tracked {
   std::string interstitialId, videoId, bannerId;
   bool shouldAutoloadInterstitials = false;
   bool fallingBackVideoToInterstitial = false;
+  bool isBannerWanted = false;
   double interstitialLoadDelay = FirstLoadDelay;
   double videoLoadDelay = FirstLoadDelay;
 };
