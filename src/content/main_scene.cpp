@@ -8,6 +8,7 @@
 #include "content/boards/ramp_drawing.h"
 #include "content/boards/run_board.h"
 #include "content/boards/shell.h"
+#include "content/cameras/camera_effects.h"
 #include "content/rigs/effect_pools.h"
 #include "content/rigs/rig_2d.h"
 #include "content/sounds.h"
@@ -58,6 +59,7 @@ void BuildMainScene() {
   BuildBoards(shell);
   BuildRig2D();
   BuildEffectPools();
+  BuildCameraEffects();
 }
 
 }  // namespace content

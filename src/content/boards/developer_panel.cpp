@@ -1,9 +1,11 @@
 #include "content/boards/developer_panel.h"
 
 #include "content/boards/shell.h"
+#include "content/cameras/tv_cameras.h"
 #include "content/theme/theme.h"
 #include "game/driving/car2d/car_controller.h"
 #include "game/driving/car3d/rear_wheel_drive.h"
+#include "game/flow/cameras/tv_cameras_controller.h"
 #include "game/flow/debug/debug_enabler.h"
 #include "game/flow/debug/debug_value_checker.h"
 #include "game/flow/game_manager.h"
@@ -43,6 +45,16 @@ void AddCoinButtons(DebugEnabler& enabler, SceneObject& rows) {
   }
 }
 
+void AddTvControls(TVCamerasController& cameras, SceneObject& rows) {
+  cameras.toggle = CheckBox(rows, "TvCamera", "debug_tv_camera", Sized(RowWidth, Fingertip));
+  SceneObject& row = Row(rows, Sized(RowWidth, 130), 20);
+  ui::Button& choose = PushButton(row, "TvAngle", Sized(420, Fingertip), tones::Blue);
+  cameras.cameraNameText = Number(FaceOf(choose), "", Fill(8), 52);
+  choose.Clicked.Add(&cameras, &TVCamerasController::SwitchCamera);
+  IconButton(row, "TvAngleNow", "camera", Sized(140, Fingertip))
+      .Clicked.Add(&cameras, &TVCamerasController::SwitchCameraInEditor);
+}
+
 }  // namespace
 
 void BuildDeveloperPanel(Shell& shell) {
@@ -56,6 +68,7 @@ void BuildDeveloperPanel(Shell& shell) {
   enabler.debugToggles = {CheckBox(rows, "MarketingBuild", "debug_marketing", row),
                           CheckBox(rows, "HudEnabled", "debug_hud", row),
                           CheckBox(rows, "TeleportEnabled", "debug_teleport", row)};
+  AddTvControls(AddTvCameras(shell.managers), rows);
   AddCoinButtons(enabler, rows);
   AddTeleport(shell, root);
 

@@ -42,7 +42,7 @@ void BuildScreenshotCamera(SceneObject& controllers, LayerMask worldLayers) {
   content.SetLayer(studio_layers::Screenshot());
   content.SetActive(false);
 
-  auto& camera = content.AddChild("Screenshot Camera", {0, 0.7f, -10}).Add<Camera>();
+  auto& camera = content.AddChild("Screenshot Camera", {0, 1.4f, -10}).Add<Camera>();
   camera.SetEnabled(false);
   camera.fieldOfView = 53;  // One metre ahead, it sees one metre across.
   camera.nearClip = 0.8f;

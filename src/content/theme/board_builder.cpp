@@ -12,7 +12,6 @@ using namespace game;
 
 namespace {
 
-constexpr float HeaderHeight = 220;
 constexpr float ListSpacing = 26;
 
 }  // namespace

@@ -33,6 +33,9 @@ class BoardBuilder {
   /// "Back" in the top left corner; it answers the back key.
   engine::ui::Button& BackButton() const;
 
+  /// Of a scrolling list's title bar.
+  static constexpr float HeaderHeight = 220;
+
   struct List {
     /// Lines up its children and grows with them. Each entry's first child should be a `SlideWithin` it, which the
     /// board takes into its controls.

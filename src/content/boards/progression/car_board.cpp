@@ -2,6 +2,7 @@
 #include "content/boards/progression/widgets.h"
 #include "content/boards/shell.h"
 #include "content/cars/car_description.h"
+#include "content/cars/car_preview.h"
 #include "engine/render/sprite.h"
 #include "game/flow/shell/game_state_changer.h"
 #include "game/progression/cars/car_select_button.h"
@@ -19,6 +20,7 @@ using namespace theme;
 namespace {
 
 constexpr Vec2 CardSize{1010, 440};
+constexpr float ShowroomHeight = 490;
 
 NewCarCounterManager& AddRoster() {
   // The 3D car is built under the roster's object.
@@ -125,6 +127,17 @@ void BuildCard(SceneObject& root) {
   });
 }
 
+/// The selected car, turning between the title and the list.
+void AddShowroom(const BoardBuilder& board) {
+  constexpr int UnderTheTitle = 2;  // After the backdrop and the list.
+  const float height = BoardBuilder::HeaderHeight + ShowroomHeight + RimWidth;
+  SceneObject& stage = board.Part({{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, height}}, From::up).Object();
+  stage.SetSiblingIndex(UnderTheTitle);
+  Panel(stage, Fill(-70, 0, -70, -70), tones::Navy);
+  Icon(stage, "glow", Bottom(0, 270, 560, 560), White.WithAlpha(0.55f));
+  AddCarPreview(stage, Bottom(0, 255, 1080, ShowroomHeight));
+}
+
 }  // namespace
 
 void BuildCarBoard(Shell& shell) {
@@ -132,7 +145,8 @@ void BuildCarBoard(Shell& shell) {
   AddToast(shell.menu);
 
   const BoardBuilder board = shell.NewBoard(Board::carSelect);
-  const BoardBuilder::List list = board.ScrollingList("cars", 1);
+  const BoardBuilder::List list = board.ScrollingList("cars", 1, ShowroomHeight);
+  AddShowroom(board);
   auto& panel = board.Root().Add<CarSelectPanel>();
   panel.guiSpeedCurve = Curve::EaseInOut(0, 1.8f, 7, 0.8f);
   panel.originButton = SceneObject::Instantiate(BuildCard, &list.entries).Get<CarSelectButton>();

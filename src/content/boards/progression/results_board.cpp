@@ -4,6 +4,7 @@
 #include "content/boards/progression/widgets.h"
 #include "content/boards/shell.h"
 #include "game/flow/animation/animated_object.h"
+#include "game/flow/screenshot/screenshot_button.h"
 #include "game/progression/results/multiplier_indicator.h"
 #include "game/progression/results/result_page_particle_controller.h"
 #include "game/progression/results/result_screen_manager.h"
@@ -136,6 +137,7 @@ void BuildResultsBoard(Shell& shell) {
   AddHeading(page, results);
   AddVideoOffer(page, results, needle);
   AddExits(page, results);
+  IconButton(page, "Screenshot", "camera", places::CornerButton()).Object().Add<ScreenshotButton>();
   results.resultPageParticleController = BuildConfetti(board.Root());
 
   SceneObject& blocker = Group(board.Root(), "Input blocker");
