@@ -169,7 +169,7 @@ class CarAssembler {
   }
 
   void AddDrive() {
-    car.wheelMat = std::make_shared<Surface2D>(Surface2D{.friction = 1, .bounciness = 0.15f});
+    car.wheelMat = std::make_shared<Surface2D>(Surface2D{.friction = 1, .bounciness = 0.1f});
     car.frontwheel = AddWheel("Front Wheel", view["wheels"]["front"].As<float>());
     car.backwheel = AddWheel("Rear Wheel", view["wheels"]["rear"].As<float>());
     car.powerOnRearWheels = car.powerOnFrontWheels = true;
@@ -239,7 +239,7 @@ class CarAssembler {
   Body2D& body;
   CarController& car;
   const std::shared_ptr<Surface2D> bodywork =
-      std::make_shared<Surface2D>(Surface2D{.friction = 0.5f, .bounciness = 0.3f});
+      std::make_shared<Surface2D>(Surface2D{.friction = 0.5f, .bounciness = 0.2f});
 };
 
 }  // namespace

@@ -17,6 +17,8 @@ namespace {
 constexpr float FullSpeed = 500;
 
 void SetUpCollisions() {
+  for (int layer = 0; layer < LayerCount; ++layer)
+    World2D::SetLayersCollide(layers::Zone2D, layer, layer == layers::Car2D);
   for (const int car : {layers::Car2D, layers::CarPart2D}) {
     for (const int other : {layers::Car2D, layers::CarPart2D, layers::IgnoreCarCollisions}) {
       World2D::SetLayersCollide(car, other, false);
@@ -33,10 +35,10 @@ void TuneFollowing(CameraMove2D& follow) {
   follow.maxDeltaSpeedMagnitude = 1;
   follow.camDistanceSensitivity = 1 / FullSpeed;
   follow.cameraDistance0 = {0.3f, 0.6f, -13.5f};
-  follow.cameraDistance1 = follow.cameraDistance0 + Vec3(0.13f, 0, -0.46f) * FullSpeed;
+  follow.cameraDistance1 = follow.cameraDistance0 + Vec3(0.13f, 0.07f, -0.42f) * FullSpeed;
   follow.useCameraDistanceAfterJump = true;
-  follow.cameraDistance0AfterJump = {0.3f, 0.6f, -19};
-  follow.cameraDistance1AfterJump = follow.cameraDistance0AfterJump + Vec3(0.125f, -0.09f, -0.42f) * FullSpeed;
+  follow.cameraDistance0AfterJump = {0.3f, 3, -18};
+  follow.cameraDistance1AfterJump = follow.cameraDistance0AfterJump + Vec3(0.125f, -0.07f, -0.38f) * FullSpeed;
 }
 
 }  // namespace

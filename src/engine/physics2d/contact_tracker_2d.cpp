@@ -16,6 +16,9 @@ constexpr size_t MostPointsPerContact = 4;
 /// Shapes that moved less than this against each other in a step cannot have passed through one another unseen.
 constexpr float ShortestSweep = 0.02f;
 
+/// Soft ground gives way under an impact instead of stopping a body dead. Metres a second squared.
+constexpr float HardestSoftBraking = 90;
+
 struct FixturesInBox : b2QueryCallback {
   bool ReportFixture(b2Fixture* fixture) override {
     found.push_back(fixture);
@@ -132,10 +135,11 @@ void ContactTracker2D::PostSolve(b2Contact* contact, const b2ContactImpulse* imp
   }
 }
 
-void ContactTracker2D::ApplySoftness() {
+void ContactTracker2D::ApplySoftness(float seconds) {
   for (const Drag& drag : drags) {
     const float momentum = b2Dot(drag.body->GetLinearVelocity(), drag.tangent) * drag.body->GetMass();
-    drag.body->ApplyLinearImpulseToCenter(-Clamp(momentum, -drag.impulse, drag.impulse) * drag.tangent, false);
+    const float limit = std::min(drag.impulse, HardestSoftBraking * seconds * drag.body->GetMass());
+    drag.body->ApplyLinearImpulseToCenter(-Clamp(momentum, -limit, limit) * drag.tangent, false);
   }
   drags.clear();
 }

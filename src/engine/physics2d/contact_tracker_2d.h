@@ -19,7 +19,7 @@ class ContactTracker2D : public b2ContactFilter, public b2ContactListener {
   bool IsTouching(const Body2D& body, LayerMask mask) const;
 
   /// After each sub-step: slows what moved over soft surfaces in it.
-  void ApplySoftness();
+  void ApplySoftness(float seconds);
   /// After the whole step.
   void Collect(b2World& world, const std::vector<Collider2D*>& colliders);
   /// Makes the enter, stay and exit calls.

@@ -298,7 +298,7 @@ void Simulation2D::Simulate(float seconds) {
   const int subSteps = SubStepsFor(seconds);
   for (int i = 0; i < subSteps; ++i) {
     world->Step(seconds / subSteps, VelocityIterations, PositionIterations);
-    contacts.ApplySoftness();
+    contacts.ApplySoftness(seconds / subSteps);
     for (Joint2D* joint : joints) {
       if (joint->handle) joint->impulseInStep += FromBox2D(joint->handle->GetReactionForce(1));
     }

@@ -10,6 +10,8 @@ inline const int CarPart2D = engine::Layers::Number("carPart2D");  ///< What can
 inline const int Ground2D = engine::Layers::Number("ground2D");
 /// Debris that no longer stands in the 2D car's way.
 inline const int IgnoreCarCollisions = engine::Layers::Number("ignoreCarCollisions");
+/// Triggers that only the 2D car itself sets off, not a bumper that has left it.
+inline const int Zone2D = engine::Layers::Number("zone2D");
 
 inline const int Car = engine::Layers::Number("Car");  ///< The 3D car.
 inline const int Water = engine::Layers::Number("Water");

@@ -70,13 +70,13 @@ void AddMeasure(const Site& site, FinishFlag2D& flag, SceneObject& cloth, Vec3 h
     *markers[i] = marker.Trans();
     anims[i]->push_back(AddStarMarker(site, marker));
   }
-  pole.Add<Collider2D>(Shape2D::Box({PoleWidth, Site::Ceiling}, {0, Site::Ceiling / 2}), Collider2D::Trigger);
+  AddCarTrigger(pole, Shape2D::Box({PoleWidth, Site::Ceiling}, {0, Site::Ceiling / 2}));
   pole.Add<FinishFlagTrigger2D>();
 }
 
 /// A round prize that bursts into glitter, leaving nothing, when the car touches it.
 FinishFlagTrigger2D& AddPrize(SceneObject& prize, SceneObject& picture, float reach) {
-  prize.Add<Collider2D>(Shape2D::Circle(reach), Collider2D::Trigger);
+  AddCarTrigger(prize, Shape2D::Circle(reach));
   ParticleSystem& glitter = AddGlitter(prize);
   auto& trigger = prize.Add<FinishFlagTrigger2D>();
   trigger.OnFlagHitEvent.Add(&picture, [&picture, &glitter] {

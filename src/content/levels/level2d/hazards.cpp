@@ -135,8 +135,7 @@ void AddLift(const Site& site, const Data& prop) {
 
   // Only a car that is well aboard sets it off.
   SceneObject& cabin = platform.AddChild("Cabin");
-  auto& inside =
-      cabin.Add<Collider2D>(Shape2D::Box({width / 2, CabinHeight}, {width / 4, CabinHeight / 2}), Collider2D::Trigger);
+  auto& inside = AddCarTrigger(cabin, Shape2D::Box({width / 2, CabinHeight}, {width / 4, CabinHeight / 2}));
   auto& carrier = cabin.Add<ElevatorScript>();
   carrier.targetTransPosY = platform.Trans();
   auto& zone = cabin.Add<Collider2DTriggerEvent>();

@@ -99,8 +99,9 @@ void AddFurniture(const Site& site) {
 void AddZones(const Site& site, const Data& finish) {
   const Track& track = site.track;
   const float beyond = track.end + Overrun;
-  // The car's nose gets here as its middle passes the lip.
-  site.AddZone("Launch", {{2, track.floor}, {3, Site::Ceiling}}).Add<JumpTrigger>();
+  // Early enough that the car has launched before its middle is past the lip, where it would be pulled down to the
+  // ground behind.
+  site.AddZone("Launch", {{0, track.floor}, {1, Site::Ceiling}}).Add<JumpTrigger>();
 
   const Vec2 corner(finish["x"].As<float>(), finish.Get("y", track.floor));
   if (corner.x >= track.end) finish["x"].Fail("must be left of the level's end");

@@ -1,6 +1,6 @@
 #include "content/levels/level2d/site.h"
 
-#include "engine/physics2d/collider_2d.h"
+#include "game/driving/layers.h"
 #include "game/flow/animation/animated_object.h"
 
 using namespace engine;
@@ -14,8 +14,13 @@ Vec2 Site::PlaceOf(const Data& prop) const {
 
 SceneObject& Site::AddZone(std::string name, Rect area) const {
   SceneObject& zone = root.AddChild(std::move(name), {area.min, 0});
-  zone.Add<Collider2D>(Shape2D::Box(area.Size(), area.Size() / 2.f), Collider2D::Trigger);
+  AddCarTrigger(zone, Shape2D::Box(area.Size(), area.Size() / 2.f));
   return zone;
+}
+
+Collider2D& AddCarTrigger(SceneObject& object, Shape2D shape) {
+  object.SetLayer(game::layers::Zone2D);
+  return object.Add<Collider2D>(std::move(shape), Collider2D::Trigger);
 }
 
 game::AnimatedObject& AddPulse(SceneObject& object, float swell) {

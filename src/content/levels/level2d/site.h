@@ -3,7 +3,7 @@
 #include "content/levels/level2d/look.h"
 #include "content/levels/level2d/track.h"
 #include "engine/math/rect.h"
-#include "engine/scene/scene_object.h"
+#include "engine/physics2d/collider_2d.h"
 
 namespace game {
 class AnimatedObject;
@@ -26,6 +26,8 @@ struct Site {
   const Look look;
 };
 
+/// Gives an object a trigger that only the car sets off.
+engine::Collider2D& AddCarTrigger(engine::SceneObject& object, engine::Shape2D shape);
 /// Lets an object swell and shrink again each time that the animation is played.
 game::AnimatedObject& AddPulse(engine::SceneObject& object, float swell);
 
