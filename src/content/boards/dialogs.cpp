@@ -2,6 +2,7 @@
 
 #include "content/boards/shell.h"
 #include "content/theme/theme.h"
+#include "game/flow/shell/back_button_handler.h"
 #include "game/flow/shell/question_popup.h"
 #include "publishing/bridge/qf_plugins_binding.h"
 #include "publishing/bridge/rate_me_controller.h"
@@ -15,9 +16,14 @@ using namespace theme;
 namespace {
 
 /// Gives one of the popup's two buttons a holder of its own, so that the row closes up when Cancel is away.
-SceneObject& PopupButton(SceneObject& row, std::string name, const Tone& tone) {
+SceneObject& PopupButton(Shell& shell, SceneObject& row, std::string name, const Tone& tone) {
   SceneObject& holder = Group(row, name + "Content", Sized(370, 150));
-  AnswersBackKey(TextButton(holder, std::move(name), {}, Fill(), tone));
+  auto& backKey = *AnswersBackKey(TextButton(holder, std::move(name), {}, Fill(), tone)).Get<BackButtonHandler>();
+  // A board that comes up under the popup must not take the back key from it.
+  shell.boardManager.OnBoardShow.Add(&backKey, [&backKey](Board) {
+    backKey.SetEnabled(false);
+    backKey.SetEnabled(true);
+  });
   return holder;
 }
 
@@ -79,8 +85,8 @@ void BuildMessagePopup(Shell& shell) {
 
   // Cancel is made last, so that the back key prefers it, and then moved to the left.
   SceneObject& buttons = Row(panel, Bottom(0, 120, 800, 150), 30);
-  popup.buttonOkContent = PopupButton(buttons, "Ok", tones::Green);
-  popup.buttonCancelContent = PopupButton(buttons, "Cancel", tones::Red);
+  popup.buttonOkContent = PopupButton(shell, buttons, "Ok", tones::Green);
+  popup.buttonCancelContent = PopupButton(shell, buttons, "Cancel", tones::Red);
   popup.buttonCancelContent->SetSiblingIndex(0);
   popup.okText = Literal(*popup.buttonOkContent->GetInChildren<Label>());
   popup.cancelText = Literal(*popup.buttonCancelContent->GetInChildren<Label>());

@@ -20,56 +20,68 @@ using namespace theme;
 
 namespace {
 
-/// The column of settings under the gear.
+constexpr int SettingsRows = 6;
+
+/// The sheet of settings that unfolds from under the gear.
 class FoldOut {
  public:
-  static constexpr int Rows = 6;
-
-  explicit FoldOut(SceneObject& root) : switcher(root.Add<GuiRectSwitcher>()) {
-    const Placement backing = TopLeft(-16, -16, 540, Rows * RowStep + 184).WithPivot({0, 1});
-    ui::Image& background = RoundBox(root, backing, Ink.WithAlpha(0.94f), 52);
-    background.hitTarget = true;
-    switcher.backgroundImageAnim = Fading(background);
-    switcher.guiSpeedCurve = Curve::EaseInOut(0, 3.2f, Rows, 2.2f);
+  FoldOut(SceneObject& corner, int rows) : switcher(Group(corner, "FoldOut").Add<GuiRectSwitcher>()) {
+    switcher.guiSpeedCurve = Curve::EaseInOut(0, 3.2f, rows, 2.2f);
     switcher.hideWithBoard = true;
-    title = Caption(root, "settings", Left(330, 0, 330, 80), 60, Gold).Object();
+
+    const Placement sheet = TopLeft(-18, -18, 560, rows * RowStep + 186).WithPivot({0, 1});
+    ui::Image& rim = RoundBox(switcher.Object(), sheet, Ink, 54);
+    rim.hitTarget = true;
+    switcher.backgroundImageAnim = Fading(rim);
+    ui::Image& face = RoundBox(rim.Object(), Fill(RimWidth), White, 54 - RimWidth);
+    Paint(face, tones::Navy);
+    sheetFace = Fading(face);
+    sheetFace->speed = switcher.backgroundImageAnim->speed = FadeSpeed;
   }
 
-  /// The next row's place, which slides out from under the gear.
-  SceneObject& NextRow(std::string key) {
+  /// A button with a caption beside it, which can be pressed too.
+  ui::Button& AddRow(std::string name, std::string_view icon, std::string key, const Tone& tone) {
     SceneObject& holder = Group(switcher.Object(), "Row", Centre(0, -RowStep * ++rowCount, 128, 136));
     lastRow = SlideWithin(holder, From::custom);
-    lastRow->relatedObjects.push_back(Caption(holder, std::move(key), Left(324, 4, 330, 70), 48).Object());
-    holder.Children().back()->Get<Label>()->alignment.x = 0;
-    return lastRow->Object();
+    AddCaption(holder, std::move(key), 48, White);
+    ui::Button& button = IconButton(lastRow->Object(), std::move(name), icon, Fill(), tone);
+    Group(button.Object(), "Reach", Fill(0, 0, -CaptionWidth, 0)).Add<ui::HitArea>();
+    return button;
   }
 
-  /// Puts the gear on top. While the rows are out, the back key clicks it.
+  /// Puts the gear on top of the rows. While they are out, the back key clicks it.
   void AddGear() {
-    ui::Button& gear = AnswersBackKey(IconButton(switcher.Object(), "Settings", "gear", Fill()));
-    switcher.button = gear;
-    auto& backKey = *gear.Get<BackButtonHandler>();
+    switcher.button = AnswersBackKey(IconButton(switcher.Object(), "Settings", "gear", Fill()));
+    AddCaption(switcher.Object(), "settings", 58, Gold);
+    lastRow->relatedImageAnims.push_back(sheetFace);
+
+    auto& backKey = *switcher.button->Get<BackButtonHandler>();
     backKey.SetEnabled(false);
-    backKey.unsubscribeOnClick = false;
     lastRow->OnShowStartEvent.Add(&backKey, [&backKey] { backKey.SetEnabled(true); });
     lastRow->OnHideStartEvent.Add(&backKey, [&backKey] { backKey.SetEnabled(false); });
-    title->Get<Label>()->alignment.x = 0;
-    lastRow->relatedObjects.push_back(title);
   }
 
  private:
   static constexpr float RowStep = 156;
+  static constexpr float CaptionWidth = 350;
+  static constexpr float FadeSpeed = 5;
+
+  /// It comes and goes with the last row.
+  void AddCaption(SceneObject& beside, std::string key, int size, Color color) {
+    Label& caption = Caption(beside, std::move(key), Centre(98 + CaptionWidth / 2, 4, CaptionWidth, 130), size, color);
+    caption.alignment.x = 0;
+    caption.SetWrapping(Halvory::Localization::WrapMode::Allowed);
+    lastRow->relatedObjects.push_back(caption.Object());
+  }
 
   GuiRectSwitcher& switcher;
-  Ref<SceneObject> title;
+  Ref<GuiImageAnim> sheetFace;
   Ref<GuiRectAnim> lastRow;
   int rowCount = 0;
 };
 
 /// Ticked while it is on, and struck through while it is off.
-ui::Button& Switch(SceneObject& row, std::string name, std::string_view icon, ObjectList& whileOn,
-                   ObjectList& whileOff) {
-  ui::Button& button = IconButton(row, std::move(name), icon, Fill(), tones::Blue);
+ui::Button& Switch(ui::Button& button, ObjectList& whileOn, ObjectList& whileOff) {
   whileOn.push_back(Icon(FaceOf(button), "check", BottomRight(6, 10, 60, 60), Mint).Object());
   whileOff.push_back(Icon(FaceOf(button), "slash", Fill(4)).Object());
   return button;
@@ -77,28 +89,32 @@ ui::Button& Switch(SceneObject& row, std::string name, std::string_view icon, Ob
 
 void AddSwitches(FoldOut& settings, SceneObject& managers) {
   auto& sound = *managers.Get<SfxManager>();
-  Switch(settings.NextRow("sound"), "Sound", "sound", sound.onObjects, sound.offObjects)
+  Switch(settings.AddRow("Sound", "sound", "sound", tones::Blue), sound.onObjects, sound.offObjects)
       .Clicked.Add(&sound, &SfxManager::SwitchSoundEnabled);
 
   auto& vibration = *managers.Get<VibrationController>();
-  Switch(settings.NextRow("vibration"), "Vibration", "vibration", vibration.vibrationOnObjs, vibration.vibrationOffObjs)
+  Switch(settings.AddRow("Vibration", "vibration", "vibration", tones::Blue), vibration.vibrationOnObjs,
+         vibration.vibrationOffObjs)
       .Clicked.Add(&vibration, &VibrationController::ChangeVibrationEnabled);
 
   auto& quality = *managers.Get<QualityManager>();
-  Switch(settings.NextRow("quality"), "Quality", "quality", quality.hqOnObjects, quality.hqOffObjects)
+  Switch(settings.AddRow("Quality", "quality", "quality", tones::Blue), quality.hqOnObjects, quality.hqOffObjects)
       .Clicked.Add(&quality, &QualityManager::SwitchHqEnabled);
 }
 
 void AddLinks(FoldOut& settings) {
-  ui::Button& languages = IconButton(settings.NextRow("language"), "Languages", "globe", Fill(), tones::Orange);
+  ui::Button& languages = settings.AddRow("Languages", "globe", "language", tones::Orange);
   auto& changer = languages.Object().Add<GameStateChanger>();
   changer.boardToChange = Board::languages;
   languages.Clicked.Add(&changer, &GameStateChanger::ChangeState);
 
-  ui::Button& privacy = IconButton(settings.NextRow("privacy"), "Privacy", "shield", Fill(), tones::Orange);
-  privacy.Clicked.Add(&privacy, [] { QFPluginsBinding::Instance()->ShowRODO(); });
+  ui::Button& privacy = settings.AddRow("Privacy", "shield", "privacy", tones::Orange);
+  privacy.Clicked.Add(&privacy, [] {
+    SfxManager::Instance()->PlaySound(ClipType::buttonDown);
+    QFPluginsBinding::Instance()->ShowRODO();
+  });
 
-  ui::Button& social = IconButton(settings.NextRow("follow_us"), "Social", "thumb", Fill(), tones::Orange);
+  ui::Button& social = settings.AddRow("Social", "thumb", "follow_us", tones::Orange);
   social.Object().Add<Utils::Socials::SocialButton>().socialType = Utils::Socials::SocialTypeEnum::FACEBOOK;
 }
 
@@ -111,7 +127,7 @@ void BuildPlayMenu(Shell& shell) {
   version.Object().Add<VersionInfoLabel>();
 
   // A part, not a control: sound, language and privacy can be set before the first run too.
-  FoldOut settings(Group(shell.playMenu.Part(places::CornerButton(), From::left).Object(), "FoldOut"));
+  FoldOut settings(shell.playMenu.Part(places::CornerButton(), From::left).Object(), SettingsRows);
   AddSwitches(settings, shell.managers);
   AddLinks(settings);
   settings.AddGear();

@@ -26,11 +26,6 @@ ui::Image& Decoration(SceneObject& parent, std::string name, const Placement& pl
   return image;
 }
 
-void Paint(ui::Image& image, const Tone& tone) {
-  image.color = tone.top;
-  image.lowerTint = {tone.bottom.r / tone.top.r, tone.bottom.g / tone.top.g, tone.bottom.b / tone.top.b};
-}
-
 SceneObject& Lineup(SceneObject& parent, const Placement& place, int columns, float spacing) {
   SceneObject& group = Group(parent, "Lineup", place);
   auto& layout = group.Add<ui::LayoutGroup>();
@@ -76,6 +71,11 @@ ui::Image& RoundBox(SceneObject& parent, const Placement& place, Color color, fl
 ui::Image& Pill(SceneObject& parent, const Placement& place, Color color) {
   const Vec2 size = ui::AnchoredRect::Of(parent).Size() * (place.anchorMax - place.anchorMin) + place.size;
   return RoundBox(parent, place, color, std::min(size.x, size.y) / 2);
+}
+
+void Paint(ui::Image& image, const Tone& tone) {
+  image.color = tone.top;
+  image.lowerTint = {tone.bottom.r / tone.top.r, tone.bottom.g / tone.top.g, tone.bottom.b / tone.top.b};
 }
 
 void Slab::Sink(float depth) const {

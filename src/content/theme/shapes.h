@@ -28,6 +28,8 @@ engine::ui::Image& Picture(SceneObject& parent, const engine::Sprite* sprite, co
 engine::ui::Image& RoundBox(SceneObject& parent, const Placement& place, Color color, float radius = 24);
 /// A box with half circles for ends.
 engine::ui::Image& Pill(SceneObject& parent, const Placement& place, Color color = Shade);
+/// Gives an image the gradient of a tone's face.
+void Paint(engine::ui::Image& image, const Tone& tone);
 
 /// A raised, rounded block with a rim.
 struct Slab {

@@ -33,9 +33,9 @@ void BackButtonHandler::Init() {
 
 void BackButtonHandler::Register() {
   if (!button) Init();
-  // One that its board wakes while its own object is still off registers when that comes on; registering now would
-  // leave it marked as registered after the clean-up has dropped it.
-  if (canClick || !Object().ActiveInHierarchy()) return;
+  // One that its board wakes while it is still off registers when it comes on. Registering now would put a handler
+  // that hears no key on top, or leave it marked as registered after the clean-up has dropped it.
+  if (canClick || !IsActiveAndEnabled()) return;
   canClick = true;
   allowTimeClick = Time::RealNow() + GuardSeconds;
   if (itsAlternativeFor.empty()) buttons.push_back(this);
