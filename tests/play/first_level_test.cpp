@@ -6,7 +6,7 @@ namespace {
 
 using test::Player;
 
-const std::string FirstLaunch = "until control Accept 5\ntap Accept\nuntil board languages 5\ntap Back\nwait 1";
+const std::string FirstLaunch = "until control Accept 5\ntap Accept\nuntil control Back 5\ntap Back\nwait 1";
 const std::string DriveToTheLaunch = "tap Start\npress 0.5 0.5\nuntil launched 20\nrelease";
 const std::string WatchTheCountUp = "until board resultPage 45\nwait 5";
 
@@ -52,7 +52,7 @@ TEST(FirstLevel, ANewPlayerEarnsUpgradesFinishesAndKeepsItAll) {
   player.Do("wait 1.5");
   EXPECT_EQ(player.State()["level"].As<int>(), 2);
   EXPECT_EQ(player.Coins(), coins);
-  player.Do("tap Levels\ntap Level1\nwait 1.5");
+  player.Do("tap Levels\nwait 1\ntap Level1\nwait 1.5");
   EXPECT_TRUE(player.Shows("LV. " + std::to_string(stored["engineUpgradeIndex1"].As<int>() + 1)));
 }
 

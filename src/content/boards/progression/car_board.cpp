@@ -60,7 +60,7 @@ void AddToast(SceneObject& canvas) {
   toast.notificationAnim = Slide(root, Top(-110, 590, 800, 230), From::left);
   ui::Button& button = PushButton(toast.notificationAnim->Object(), "NewCar", Fill(), tones::Navy);
   button.Clicked.Add(&toast, &UnlockCarNotification::NotificationClicked);
-  Sunburst(FaceOf(button), Left(165, 0, 400, 400));
+  Sunburst(FaceOf(button), Left(165, 0, 300, 300));
   toast.notificationImage = CarPicture(FaceOf(button), Left(165, 0, 300, 210));
   Paragraph(FaceOf(button), "car_unlocked", Fill(330, 16, 24, 16), 46, White);
 }

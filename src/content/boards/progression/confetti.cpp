@@ -18,14 +18,14 @@ namespace {
 /// Out of every other camera's sight. The stage's camera sees about 23 m by 41 m of it.
 constexpr Vec3 StagePosition{0, -20000, 0};
 constexpr float CameraDistance = 36;
-constexpr float ShotHeights[] = {14, 7, 17, 10};
+constexpr float ShotHeights[] = {18, 15, 20, 16};
 
 ParticleSettings Shot() {
-  return {.burst = 46,
+  return {.burst = 40,
           .direction = axis::Up,
           .spread = 180,
           .planar = true,
-          .lifetime = {1.8f, 2.8f},
+          .lifetime = {1.2f, 2.2f},
           .speed = {5, 24},
           .size = {0.45f, 0.8f},
           .spin = {-260, 260},
@@ -80,7 +80,7 @@ game::ResultPageParticleController& BuildConfetti(SceneObject& parent) {
   SceneObject& cannons = stage.AddChild("Cannons");
   for (const float height : ShotHeights) cannons.AddChild("Cannon", {0, height, 0}).Add<ParticleSystem>(Shot());
   auto& confetti = cannons.Add<game::ResultPageParticleController>();
-  confetti.particleShootDelay = 0.4f;
+  confetti.particleShootDelay = 0.45f;
   confetti.deltaX = 4;
   confetti.renderTextureObject = screen;
   confetti.Disable();

@@ -63,8 +63,9 @@ void AddSlots(SceneObject& dial, MultiplierIndicator& needle) {
 
 void AddLights(SceneObject& dial, MultiplierIndicator& needle) {
   needle.indicatorImagesParent = Group(dial, "Lights");
+  needle.minMaxAlpha.x = 0.6f;
   for (int light = 0; light < LightCount; ++light) {
-    Pill(*needle.indicatorImagesParent, InSector(light, LightCount, LightRadius, {20, 20}), Gold);
+    Pill(*needle.indicatorImagesParent, InSector(light, LightCount, LightRadius, {22, 22}), Gold);
   }
 }
 

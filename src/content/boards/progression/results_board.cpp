@@ -66,7 +66,9 @@ void AddTally(SceneObject& page, ResultScreenManager& results) {
   results.rewardTxt = TallyNumber(*results.rewardAnim, Gold);
   results.bonusTxt = TallyNumber(*results.bonusAnim, Gold);
 
-  results.hiscoreAnim = Slide(panel, Top(0, 498, 660, 72), From::right);
+  const Placement bestPlace = Top(0, 498, 660, 72);
+  Pill(panel, bestPlace, Frost);
+  results.hiscoreAnim = Slide(panel, bestPlace, From::right);
   results.hiscoreAnim->speed = 3;
   SceneObject& plate = Pill(results.hiscoreAnim->Object(), Fill(), tones::Navy.bottom).Object();
   Icon(plate, "trophy", Left(30, 2, 92, 92));
@@ -115,8 +117,8 @@ void AddExits(SceneObject& page, ResultScreenManager& results) {
   next.Clicked.Add(&results, &ResultScreenManager::ButtonNextLevel);
   SceneObject& frame = RoundBox(FaceOf(next), Left(112, 0, 196, 112), Ink, 28).Object();
   results.nextLevelImage = Picture(frame, nullptr, Fill(RimWidth), 22);
-  results.nextLevelTxt = Caption(FaceOf(next), "go", Fill(224, 6, 130, 2), 80);
-  Icon(FaceOf(next), "next", Right(76, 0, 96, 96));
+  results.nextLevelTxt = Caption(FaceOf(next), "go", Left(300, 0, 160, 110), 72);
+  results.reward.getButtonTxts.push_back(CoinAmount(FaceOf(next), Right(132, 0, 224, 100), 56));
 
   results.nextLevel2Anim = Slide(page, Centre(420, -706, 156, 156), From::right);
   IconButton(results.nextLevel2Anim->Object(), "NextLevel", "next", Fill(), tones::Yellow)

@@ -61,7 +61,7 @@ RotateButton& Wobble(SceneObject& object, float delay) {
 UpgradeButton& Card(SceneObject& panel, const Upgrade& upgrade, float place) {
   SceneObject& holder = Group(panel, "Card", Centre(place * CardPitch, 0, CardWidth, CardHeight));
   auto& card = holder.Add<UpgradeButton>();
-  card.notificationPos = {place * CardPitch, CardHeight / 2 + 30};
+  card.notificationPos = {place * CardPitch, CardHeight / 2 - 20};
   card.upgradeAnim = widgets::Bump(holder, 1.1f);
   card.dontEnoughCoinsAnim = widgets::Shake(holder);
   card.button = GreysOut(PushButton(holder, upgrade.controlName, Fill(), upgrade.tone));
