@@ -32,7 +32,7 @@ GameState GameState::Read() {
     state.launched = car3D->HasLaunched();
   }
   state.liveOps = GameManager::liveOps;
-  state.coins = CoinsManager::CoinValue();
+  if (const auto* wallet = CoinsManager::Instance()) state.coins = wallet->Balance();
   state.timeScale = engine::Time::TimeScale();
   state.exceptions = engine::CaughtExceptionCount();
   return state;

@@ -1,9 +1,8 @@
 #include "desktop/host/speaker.h"
 
 #include <SDL.h>
-#include <fcntl.h>
-#include <unistd.h>
 
+#include "desktop/host/muted_standard_error.h"
 #include "engine/audio/mixer.h"
 #include "engine/support/console.h"
 
@@ -15,23 +14,6 @@ constexpr int BufferSamples = 512;
 void Fill(void*, Uint8* buffer, int bytes) {
   engine::Mixer::Render({reinterpret_cast<float*>(buffer), bytes / sizeof(float)});
 }
-
-/// The sound libraries print a page of complaints on a machine without a sound card. This swallows them.
-class MutedStandardError {
- public:
-  MutedStandardError() {
-    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    dup2(nowhere, STDERR_FILENO);
-    close(nowhere);
-  }
-  ~MutedStandardError() {
-    dup2(original, STDERR_FILENO);
-    close(original);
-  }
-
- private:
-  const int original = dup(STDERR_FILENO);
-};
 
 SDL_AudioDeviceID OpenDevice() {
   const MutedStandardError quiet;

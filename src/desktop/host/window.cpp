@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "desktop/host/muted_standard_error.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/platform/device.h"
@@ -15,6 +16,11 @@ using namespace engine;
 namespace {
 
 constexpr IVec2 SmallestWindow{180, 320};
+
+bool StartVideo() {
+  const MutedStandardError quiet;
+  return SDL_Init(SDL_INIT_VIDEO) == 0;
+}
 
 /// SDL falls back on drivers that show nothing; unless one was asked for, that means there is no display.
 bool HasDisplay() {
@@ -41,7 +47,7 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
 Window::Window(IVec2 size) {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("Cannot open a window");
+  if (!StartVideo()) Fail("Cannot open a window");
   if (!HasDisplay()) {
     SDL_SetError("there is no display");
     Fail("Cannot open a window");

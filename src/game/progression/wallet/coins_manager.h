@@ -13,7 +13,9 @@ class CoinsManager : public Utils::SceneSingleton<CoinsManager> {
   /// Loads the balance, if the wallet's own creation has not yet.
   static CoinsManager* Instance();
 
-  /// The stored balance; `coinValue` is the one in memory.
+  /// What the player has now, saved or not.
+  int Balance() const { return coinValue; }
+  /// The stored balance.
   static int CoinValue();
   static void SetCoinValue(int value);
 
