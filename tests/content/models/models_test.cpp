@@ -5,6 +5,7 @@
 #include "content/models/outlines.h"
 #include "content/models/prop_models.h"
 #include "content/models/region.h"
+#include "engine/math/scalars.h"
 #include "engine/render/mesh.h"
 #include "engine/render/sprite.h"
 
@@ -45,7 +46,7 @@ TEST(MeshBuilder, CuttingLosesNothingAndTakesOnlyTheRegion) {
   MeshBuilder box;
   box.Box({}, Vec3(2), {});
   const MeshBuilder patch = box.Cut(Region::FromSide(outlines::Circle({}, 0.5f, 4)).X(0));
-  EXPECT_EQ(patch.Bounds().min, Vec3(1, -0.5f, -0.5f));
+  EXPECT_LT(Distance(patch.Bounds().min, {1, -0.5f, -0.5f}), 1e-5f);
   EXPECT_NEAR(Volume(patch), 0.5f / 3, 1e-4f);
   EXPECT_NEAR(Volume(box.Append(patch)), 8, 1e-4f);
 }

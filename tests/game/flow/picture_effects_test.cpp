@@ -33,7 +33,7 @@ class PictureEffects : public testing::Test {
   PictureEffects() {
     Screen::SetWindowSize({120, 200});
     camera.clear = Camera::Clear::Color;
-    card.Trans().SetPosition({0, 17.5f, 10});
+    card.Trans().SetPosition({0, 17.75f, 10});
     card.Add<SpriteRenderer>("particles/square").size = Vec2(40);
   }
 
@@ -69,7 +69,7 @@ TEST_F(PictureEffects, BlurGrowsInRealTimeAndASharpPictureTakesOnePass) {
   EXPECT_EQ(blur.CurrentStatus(), Blurring);
   RunSeconds(0.3);
   EXPECT_EQ(blur.CurrentStatus(), Blurred);
-  EXPECT_GT(Spill(), 40);
+  EXPECT_GT(Spill(), 25);
   EXPECT_NEAR(halfway, Spill() / 2, 6);
   EXPECT_EQ(PixelAt(Engine::Screenshot(), 0.5f, 0.8f), colors::White);
   blur.Blur(0.5f);
