@@ -60,10 +60,13 @@ TEST_F(MainScene, ControlsFitAFingerAndTheScreenAtEveryShapeOfWindow) {
       ExpectControlsToFitAFinger(where + " at " + std::to_string(size.x) + "x" + std::to_string(size.y));
     }
   };
-  for (const Board board : {Board::levelSelect, Board::carSelect, Board::languages, Board::rateMe,
-                            Board::offlineEarnings, Board::playMenu}) {
+  const std::pair<Board, const char*> boardsAndExits[] = {{Board::levelSelect, "Back"},    {Board::carSelect, "Back"},
+                                                          {Board::languages, "Back"},      {Board::rateMe, "Later"},
+                                                          {Board::offlineEarnings, "Get"}, {Board::playMenu, "Start"}};
+  for (const auto& [board, exit] : boardsAndExits) {
     BoardManager::Instance()->ShowBoard(board);
     checkEveryShape(NameOf(board));
+    EXPECT_EQ(std::ranges::count(playtest::TappableControls(), exit), 1) << NameOf(board);
   }
   Play("tap Settings");
   checkEveryShape("settings");

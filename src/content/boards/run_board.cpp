@@ -162,8 +162,8 @@ void AddHoldHint(Shell& shell) {
 }
 
 void AddSkip(Shell& shell) {
-  SceneObject& corner = shell.run.Control(BottomRight(115, BannerStripHeight + 105, 150, 158), From::right).Object();
-  AnswersBackKey(MenuButton(corner, "Skip", "skip", "skip", Fill()))
+  SceneObject& corner = shell.run.Control(BottomRight(105, BannerStripHeight + 95, 140, 148), From::right).Object();
+  AnswersBackKey(IconButton(corner, "Skip", "skip", Fill()))
       .Clicked.Add(&shell.gameManager, &GameManager::ButtonSoftResetGameplay);
 }
 

@@ -17,7 +17,7 @@ inline constexpr Color Slate = Color::Hex(0x38447f);
 inline constexpr Color Frost = Color::Hex(0xcddcf7);
 /// What readouts lie on, over the level.
 inline constexpr Color Shade = Color::Hex(0x1d2557, 0.6f);
-inline constexpr Color Dusk = Color::Hex(0x16215e, 0.8f);
+inline constexpr Color Dusk = Color::Hex(0x14319b, 0.84f);
 
 /// The colours of a raised thing: its face from top to bottom, and its side.
 struct Tone {

@@ -132,7 +132,7 @@ void AddShowroom(const BoardBuilder& board) {
   constexpr int UnderTheTitle = 2;  // After the backdrop and the list.
   const float height = BoardBuilder::HeaderHeight + ShowroomHeight + RimWidth;
   SceneObject& stage = board.Part({{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, height}}, From::up).Object();
-  stage.SetSiblingIndex(UnderTheTitle);
+  stage.Parent()->SetSiblingIndex(UnderTheTitle);
   Panel(stage, Fill(-70, 0, -70, -70), tones::Navy);
   Icon(stage, "glow", Bottom(0, 270, 560, 560), White.WithAlpha(0.55f));
   AddCarPreview(stage, Bottom(0, 255, 1080, ShowroomHeight));
