@@ -57,6 +57,8 @@ TEST_F(Levels, ATrialIsGoodForOneRun) {
   EXPECT_TRUE(List().IsLevelUnlockedTemporary(1));
 
   Tap("Start");
+  List().SetCurrentLevel(1);
+  EXPECT_EQ(StoredInt("currentSelectedLevelPrefsID"), -99) << "the level on trial is never stored";
   Reload();
   EXPECT_EQ(Current(), 0);
   EXPECT_TRUE(List().CanUnlockLevelByVideo(1));

@@ -69,10 +69,10 @@ UpgradeButton& Card(SceneObject& panel, const Upgrade& upgrade, float place) {
 
   SceneObject& face = FaceOf(*card.button);
   Caption(face, upgrade.name, Top(0, 44, 286, 66), 54);
-  Icon(face, "glow", Centre(-52, 6, 230, 230), White.WithAlpha(0.6f));
-  card.rotateButton = Wobble(Icon(face, upgrade.name, Centre(-58, 10, 150, 150)).Object(), 0.25f * (place + 1));
-  Icon(face, "arrow_up", Centre(84, 44, 64, 64), Mint);
-  card.levelValueTxt = Caption(face, "upgrade_level", Centre(84, -20, 128, 58), 46);
+  Icon(face, "glow", Centre(-66, 6, 200, 200), White.WithAlpha(0.6f));
+  card.rotateButton = Wobble(Icon(face, upgrade.name, Centre(-72, 10, 140, 140)).Object(), 0.25f * (place + 1));
+  Icon(face, "arrow_up", Centre(74, 44, 64, 64), Mint);
+  card.levelValueTxt = Caption(face, "upgrade_level", Centre(74, -20, 150, 58), 46);
   AddFooters(card, face);
   return card;
 }

@@ -18,7 +18,7 @@ using GameCore::Utils::SceneLoader;
 namespace game {
 namespace {
 
-constexpr const char* CurrentLevelKey = "currentSelectedLevelPrefsID";
+constexpr const char* _currentSelectedLevelPrefsIdName = "currentSelectedLevelPrefsID";
 constexpr const char* ReachedStarsPrefsName = "ReachedStars_{0}";
 constexpr int MostStars = 3;
 
@@ -60,12 +60,13 @@ int LevelSelectController::CurrentSelectedLevelPrefsID() const {
 }
 
 void LevelSelectController::SetCurrentSelectedLevelPrefsID(int prefsID) {
+  if (prefsID == triedPrefsID) return;
   triedPrefsID.reset();
-  if (prefsID != StoredPrefsID()) Settings::SetInt(CurrentLevelKey, prefsID);
+  if (prefsID != StoredPrefsID()) Settings::SetInt(_currentSelectedLevelPrefsIdName, prefsID);
 }
 
 int LevelSelectController::StoredPrefsID() const {
-  return Settings::GetInt(CurrentLevelKey, levelParameters.at(0).prefsID);
+  return Settings::GetInt(_currentSelectedLevelPrefsIdName, levelParameters.at(0).prefsID);
 }
 
 int LevelSelectController::CurrentSelectedLevelIndex() const {

@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* TimeStartKey = "LiveOpsTimer";
 /// Seconds after the first completed variant, the second, and so on.
-constexpr std::array CoolDowns{300, 900, 1800, 3600, 10800, 21600};
+constexpr std::array _timeIntervalForNextLiveOps{300, 900, 1800, 3600, 10800, 21600};
 constexpr int DebugSpeedUp = 60;
 
 bool IsRunUnderWay() { return BoardManager::Instance()->CurrentBoardIs(Board::gamePlay); }
@@ -21,7 +21,8 @@ bool IsRunUnderWay() { return BoardManager::Instance()->CurrentBoardIs(Board::ga
 }  // namespace
 
 int LiveOpsTimer::TimeIntervalForNextLiveOps() {
-  const int seconds = CoolDowns[Clamp<int>(LiveOpsManager::variantIndex() - 1, 0, CoolDowns.size() - 1)];
+  const int last = _timeIntervalForNextLiveOps.size() - 1;
+  const int seconds = _timeIntervalForNextLiveOps[Clamp(LiveOpsManager::variantIndex() - 1, 0, last)];
   return DebugController::IsDebugEnabled ? seconds / DebugSpeedUp : seconds;
 }
 

@@ -22,6 +22,7 @@ using Clip = SfxManager::ClipType;
 const PointsManager::PerType<const char*> pointTypeLabelsKeys{
     {"barrel_roll", "front_flip", "back_flip", "drift", "jump_speed", "landing_distance", "total_distance", ""}};
 
+constexpr float value360f = 360;
 constexpr int HitValueSpread = 5;
 constexpr float HurriedBannerSpeed = 3.5f;
 constexpr float DriftBannerLinger = 1;  // Game seconds.
@@ -31,7 +32,7 @@ constexpr float BannerTimeLostToEachWaiting = 0.66f;
 constexpr float PauseBetweenBanners = 0.25f;
 
 /// A turn counts once it is past halfway.
-int Turns(float degrees) { return RoundToInt(degrees / 360); }
+int Turns(float degrees) { return RoundToInt(degrees / value360f); }
 
 void Pay(int coins) { ResultScreenManager::Instance()->AddTotalReward(coins); }
 
@@ -141,18 +142,18 @@ void PointsManager::SetSpeedUp(bool state, bool skipNotifications) {
 }
 
 Routine PointsManager::AnnounceQueue() {
-  int combo = 1;
+  int currentPointsMultiplier = 1;
   while (!pointsNotificationQueue.empty()) {
     const PointsType type = pointsNotificationQueue.front().pointsType;
-    const int value = SaturatedProduct(pointsNotificationQueue.front().txtVal, combo);
+    const int value = SaturatedProduct(pointsNotificationQueue.front().txtVal, currentPointsMultiplier);
     pointsNotificationQueue.pop_front();
     if (allowSkipNotifications && std::ranges::count(notSkippablePointsTypes, type) == 0) {
       Pay(value);
-      combo = 1;
+      currentPointsMultiplier = 1;
       continue;
     }
 
-    ShowBanner(type, value, combo);
+    ShowBanner(type, value, currentPointsMultiplier);
     const float endTime = Time::RealNow() + (speedUp ? HurriedBannerTime : BannerTime);
     do {
       co_await NextFrame{};
@@ -160,12 +161,12 @@ Routine PointsManager::AnnounceQueue() {
              Time::RealNow() < endTime - BannerTimeLostToEachWaiting * pointsNotificationQueue.size());
     // The same again replaces the banner, and only the last value of such a combo is paid.
     if (IsNextInQueue(type)) {
-      ++combo;
+      ++currentPointsMultiplier;
       continue;
     }
 
     Pay(value);
-    combo = 1;
+    currentPointsMultiplier = 1;
     notificationAnim->Hide();
     PlayClip(Clip::pointsHide);
     co_await RealSeconds{PauseBetweenBanners};

@@ -112,8 +112,9 @@ void OfflineEarningsManager::ShowBoard() {
 int OfflineEarningsManager::CoinsForTimeAway() const {
   const float multiplier = Car2DParameters::Instance()->GetCurrentCoinMultiplier();
   const int earned = RoundToInt(coinsForEachSecond * static_cast<float>(SecondsAway()));
-  const int base = Clamp(earned, 0, BonusOn(CapPerMultiplier, multiplier));
-  return SaturatedSum(base, BonusOn(base, multiplier));
+  const int offlineEarningCoinsValue = Clamp(earned, 0, BonusOn(CapPerMultiplier, multiplier));
+  const int offlineEarningBonusCoinsValue = BonusOn(offlineEarningCoinsValue, multiplier);
+  return SaturatedSum(offlineEarningCoinsValue, offlineEarningBonusCoinsValue);
 }
 
 void OfflineEarningsManager::ButtonGet() {

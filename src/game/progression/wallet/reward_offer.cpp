@@ -21,12 +21,12 @@ void RewardOffer::SetVideoMultiplier(int multiplier) {
   ShowVideoReward();
 }
 
-int RewardOffer::TotalVideoReward() const { return SaturatedProduct(currentVideoMultiplier, totalGetReward); }
+int RewardOffer::totalVideoReward() const { return SaturatedProduct(currentVideoMultiplier, totalGetReward); }
 
 void RewardOffer::ShowVideoReward() const {
-  ShowNumber(videoRewardTxt, TotalVideoReward());
+  ShowNumber(videoRewardTxt, totalVideoReward());
   ShowText(videoMultiplierTxt, "x" + std::to_string(currentVideoMultiplier));
-  if (earnedVideoRewardTxt) SetTextParameter::SetValueTxt(*earnedVideoRewardTxt, TotalVideoReward(), "EARNED: ");
+  if (earnedVideoRewardTxt) SetTextParameter::SetValueTxt(*earnedVideoRewardTxt, totalVideoReward(), "EARNED: ");
 }
 
 void RewardOffer::AddResultCoins(EventManager::EventType eventType, bool withCoinsAnim) {

@@ -15,7 +15,7 @@ class RewardOffer {
   void Open(int coins);
   void SetVideoMultiplier(int multiplier);
   int VideoMultiplier() const { return currentVideoMultiplier; }
-  int TotalVideoReward() const;
+  int totalVideoReward() const;
 
   void AddResultCoins(EventManager::EventType eventType, bool withCoinsAnim);
   void AddCoinsForVideo(EventManager::EventType eventType, bool withCoinsAnim);
