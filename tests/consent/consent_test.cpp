@@ -218,7 +218,8 @@ TEST_F(Consent, TheDeviceAloneDecidesOnTheIdentifierAndTheAutomaticAskWaitsForIt
 }
 
 TEST_F(Consent, TheDataServiceStoreWaitsForItsContainer) {
-  RegisterService<MemoryDataService, Halvory::Data::IDataService>("Halvory.Data.DataService");
+  RegisterService<MemoryDataService, Halvory::Data::IDataService>("Halvory.Data.DataService")
+      .With(RequiredServicesAttribute{});
   IConsentService& service =
       Start(Views({{"Analytics", "Wide"}}, true) +
             R"(, "consentStatusDataTypeName": "Halvory.Privacy.Data.DataServiceConsentStatusData")");
@@ -239,7 +240,7 @@ TEST_F(Consent, TheIdentifierViewGivesAnErrorWithoutAUiService) {
 }
 
 TEST_F(Consent, TheIdentifierViewAnswersByTheButtonPressed) {
-  RegisterService<DialogService, UI::IUIService>("Halvory.UI.UIService");
+  RegisterService<DialogService, UI::IUIService>("Halvory.UI.UIService").With(RequiredServicesAttribute{});
   auto& dialog = *Core::GetService<DialogService>();
   CustomAdvertisingIdentifierConsentView view;
   const auto press = [&](int button) {

@@ -11,6 +11,10 @@ namespace {
 
 using Remote = Utils::RemoteValueController;
 
+constexpr const char* RATE_ENABLED = "_GAME_RATE_ME_ENABLED";
+constexpr const char* SHOW_WITH_STARS = "_GAME_RATE_ME_WITH_STARS";
+constexpr const char* FIRST_ATTEMPT_INTERVAL = "_GAME_RATE_ME_FIRST_ATTEMPT";
+constexpr const char* SHOW_ATTEMPT_INTERVAL = "_GAME_RATE_ME_ATTEMPT_INTERVAL";
 constexpr const char* RatedKey = "rated";
 constexpr int Never = -1;
 constexpr double SecondsBeforePrompt = 0.12;
@@ -53,10 +57,10 @@ engine::Routine RateMeController::ShowIfArmed() {
 }
 
 void RateMeController::Init() {
-  ReadRule("_GAME_RATE_ME_ENABLED", ENABLE_RATE_ME);
-  ReadRule("_GAME_RATE_ME_WITH_STARS", SHOW_RATE_POPUP_WITH_STARS);
-  ReadRule("_GAME_RATE_ME_FIRST_ATTEMPT", FIRST_RATE_ME_POPUP_ATTEMPT);
-  ReadRule("_GAME_RATE_ME_ATTEMPT_INTERVAL", RATE_ME_POPUP_ATTEMPT_INTERVAL);
+  ReadRule(RATE_ENABLED, ENABLE_RATE_ME);
+  ReadRule(SHOW_WITH_STARS, SHOW_RATE_POPUP_WITH_STARS);
+  ReadRule(FIRST_ATTEMPT_INTERVAL, FIRST_RATE_ME_POPUP_ATTEMPT);
+  ReadRule(SHOW_ATTEMPT_INTERVAL, RATE_ME_POPUP_ATTEMPT_INTERVAL);
 }
 
 bool RateMeController::CanShowRateMe() const {

@@ -17,7 +17,7 @@ class ModalOverlay : public engine::Component {
   bool closesOnBack = false;
   engine::Event<> Closed;
 
-  bool IsOpen() const { return IsActiveAndEnabled(); }
+  bool IsOpen() const { return Object().ActiveSelf(); }
   void Close();
 
  private:

@@ -1,9 +1,6 @@
 #include "desktop/plugins/overlays/overlay_parts.h"
 
-#include <sstream>
-
 #include "engine/render/sprite.h"
-#include "engine/text/bidi.h"
 #include "engine/text/font.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -11,24 +8,6 @@
 namespace desktop::overlay {
 
 using namespace engine::ui;
-using engine::bidi::LogicalToVisual;
-
-namespace {
-
-/// A right-to-left text is broken into lines before it is turned round, or its last words would come first.
-std::string InVisualOrder(const std::string& text, const engine::TextFormat& format, float width) {
-  if (LogicalToVisual(text) == text) return text;
-  std::string lines, line;
-  std::istringstream words(text);
-  for (std::string word; words >> word;) {
-    const bool fits = engine::TextLayout(LogicalToVisual(line + " " + word), format).Width() <= width;
-    if (!fits && !line.empty()) lines += std::exchange(line, {}) + "\n";
-    line += (line.empty() ? "" : " ") + word;
-  }
-  return LogicalToVisual(lines + line);
-}
-
-}  // namespace
 
 SceneObject& AddCanvas(std::string name, int sortingOrder) {
   Canvas& canvas = Canvas::Create(std::move(name), sortingOrder);
@@ -49,8 +28,8 @@ Text& AddText(SceneObject& parent, const std::string& text, const Placement& pla
   Text& label = AnchoredRect::Create("Text", parent, placement).Object().Add<Text>();
   label.SetFont(engine::Font::Find("Arial.ttf"));
   label.SetFontSize(size);
+  label.SetString(text);
   label.fontStyle = bold ? engine::FontStyle::Bold : engine::FontStyle::Normal;
-  label.SetString(InVisualOrder(text, {label.Font(), static_cast<float>(size), label.fontStyle}, label.Area().Width()));
   label.color = color;
   label.reorderLines = label.wrapLines = label.bestFit = true;
   label.hitTarget = false;

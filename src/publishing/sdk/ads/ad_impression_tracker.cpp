@@ -35,7 +35,12 @@ engine::Task<HttpResponse> Post(const std::string& server, const JsonObject& imp
   request.headers = {{"Content-Type", "application/json"}};
   request.body = impression.ToString();
   request.onDone = [answer](HttpResponse response) { answer.Complete(std::move(response)); };
-  engine::StartHttp(std::move(request));
+  try {
+    engine::StartHttp(std::move(request));
+  } catch (const std::invalid_argument& unusableAddress) {
+    Console::Warning(unusableAddress.what());
+    answer.Complete({});
+  }
   return answer;
 }
 

@@ -75,7 +75,7 @@ void IronSourceProvider::OnCallback(Callback callback, const std::string& text) 
   MediationProvider::OnCallback(callback, text);
   switch (callback) {
     case Callback::VideoAvailabilityChanged:
-      return text == "true" ? VideoCachedSuccessfulEvent.Raise() : VideoCachedFailEvent.Raise();
+      return text == "true" ? OnVideoCachedSuccessfulEvent() : OnVideoCachedFailEvent();
     case Callback::VideoClosed:
       return StartOutcomeWait();
     case Callback::VideoStarted:

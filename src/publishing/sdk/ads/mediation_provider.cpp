@@ -36,17 +36,17 @@ void MediationProvider::OnCallback(Callback callback, const std::string& text) {
     case Callback::InterstitialExpired:
       return LoadInterstitial();
     case Callback::InterstitialShown:
-      if (useInterstitialAsVideo) return VideoDisplayEvent.Raise(lastRewardedPlacement, false);
+      if (useInterstitialAsVideo) return OnVideoDisplayEvent(false);
       return InterstitialDisplayEvent.Raise(lastInterstitialPlacement);
     case Callback::InterstitialClicked:
-      return useInterstitialAsVideo ? VideoClickEvent.Raise(false) : InterstitialClickedEvent.Raise();
+      return useInterstitialAsVideo ? OnVideoClickEvent(false) : InterstitialClickedEvent.Raise();
     case Callback::InterstitialClosed:
       return OnInterstitialClosed();
     case Callback::InterstitialFailed:
       return OnInterstitialFailed();
 
     case Callback::VideoShown:
-      return VideoDisplayEvent.Raise(lastRewardedPlacement, true);
+      return OnVideoDisplayEvent(true);
     case Callback::VideoRewarded:
       wasRewarded = true;
       return;
@@ -153,7 +153,7 @@ void MediationProvider::ShowVideo(Placement placement) {
   lastRewardedPlacement = placement;
   if (!IsVideoAvailable(placement)) return AtEndOfFrame([this] { FailVideo(); });
   isVideoShowed = true;
-  GetVideoRequestEvent.Raise();
+  OnGetVideoRequestEvent();
   wasRewarded = false;
   AddToCounter(StoredKeys::ShowedVideos);
   KitShowVideo(placement);

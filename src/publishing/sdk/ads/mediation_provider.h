@@ -44,6 +44,12 @@ class MediationProvider : public engine::Component, public IAdsProvider {
   virtual void OnImpression(const Partners::Impression& impression) = 0;
   virtual void OnInterstitialLoadFailed();
 
+  virtual void OnGetVideoRequestEvent() { GetVideoRequestEvent.Raise(); }
+  virtual void OnVideoCachedSuccessfulEvent() { VideoCachedSuccessfulEvent.Raise(); }
+  virtual void OnVideoCachedFailEvent() { VideoCachedFailEvent.Raise(); }
+  virtual void OnVideoClickEvent(bool real) { VideoClickEvent.Raise(real); }
+  virtual void OnVideoDisplayEvent(bool real) { VideoDisplayEvent.Raise(lastRewardedPlacement, real); }
+
   /// The remote switch behind SubstitutesInterstitial.
   static bool ReadSubstituteSwitch();
   void CreateImpressionTracker();

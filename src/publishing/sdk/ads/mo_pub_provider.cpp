@@ -44,10 +44,10 @@ void MoPubProvider::OnCallback(Callback callback, const std::string& text) {
     case Callback::VideoLoaded:
       videoFailCount = 0;
       whileVideoCaching = false;
-      return VideoCachedSuccessfulEvent.Raise();
+      return OnVideoCachedSuccessfulEvent();
     case Callback::VideoLoadFailed:
       whileVideoCaching = false;
-      VideoCachedFailEvent.Raise();
+      OnVideoCachedFailEvent();
       StartRoutine(Retry(&videoFailCount, &MoPubProvider::LoadRewarded));
       return;
     case Callback::VideoExpired:

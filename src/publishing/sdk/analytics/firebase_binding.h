@@ -21,7 +21,9 @@ class FirebaseBinding {
   static void RequestAppInstanceId();
   static const std::string& GetAppInstanceId();
 
-  /// The plugin registers for push messages by itself on this platform.
+  // On this platform the remote configuration has its own plugin, and push registration needs no call.
+  static void InitializeConfig(int /*fetchInterval*/) {}
+  static void FetchConfig() {}
   static void ManualRegisterNotification() {}
 };
 
