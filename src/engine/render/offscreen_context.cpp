@@ -8,6 +8,21 @@
 #include <string>
 
 namespace engine {
+namespace {
+
+/// A byte a channel. EGL lists deeper formats first, and they are much slower to draw in software.
+EGLConfig FindConfig(EGLDisplay display) {
+  constexpr EGLint Wanted[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT, EGL_DEPTH_SIZE, 24, EGL_NONE};
+  EGLConfig configs[256];
+  EGLint count = 0;
+  eglChooseConfig(display, Wanted, configs, std::size(configs), &count);
+  for (EGLint i = 0, redBits = 0; i < count; ++i) {
+    if (eglGetConfigAttrib(display, configs[i], EGL_RED_SIZE, &redBits) && redBits == 8) return configs[i];
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 OffscreenContext::OffscreenContext(int width, int height) {
   const auto require = [this](bool succeeded, const char* step) {
@@ -18,12 +33,8 @@ OffscreenContext::OffscreenContext(int width, int height) {
   display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
   require(eglInitialize(display, nullptr, nullptr), "starting EGL");
 
-  constexpr EGLint Wanted[] = {
-      EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT, EGL_RED_SIZE, 8, EGL_DEPTH_SIZE, 24,
-      EGL_NONE};
-  EGLConfig config = nullptr;
-  EGLint found = 0;
-  require(eglChooseConfig(display, Wanted, &config, 1, &found) && found > 0, "finding a pixel format");
+  const EGLConfig config = FindConfig(display);
+  require(config, "finding a pixel format");
 
   const EGLint size[] = {EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
   surface = eglCreatePbufferSurface(display, config, size);
