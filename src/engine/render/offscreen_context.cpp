@@ -12,7 +12,8 @@ namespace {
 
 /// A byte a channel. EGL lists deeper formats first, and they are much slower to draw in software.
 EGLConfig FindConfig(EGLDisplay display) {
-  constexpr EGLint Wanted[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT, EGL_DEPTH_SIZE, 24, EGL_NONE};
+  constexpr EGLint Wanted[] = {
+      EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT, EGL_DEPTH_SIZE, 24, EGL_NONE};
   EGLConfig configs[256];
   EGLint count = 0;
   eglChooseConfig(display, Wanted, configs, std::size(configs), &count);
