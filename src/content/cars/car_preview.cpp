@@ -43,7 +43,7 @@ class CarPreview : public Component {
   Ref<Camera> camera;
 
  private:
-  static constexpr float DegreesPerSecond = 35, Bearing = 50, Margin = 1.12f;
+  static constexpr float DegreesPerSecond = 35, Bearing = 50, Margin = 1.18f;
 
   void OnStart() override { Get<game::RenderToTextureScript>()->StartRender(); }
 

@@ -12,8 +12,6 @@ using namespace engine;
 namespace {
 
 constexpr float PanelRadius = 56;
-/// The corner radii that are drawn as sprites. The nearest one above is scaled down, so every corner is sharp.
-constexpr int DrawnRadii[] = {12, 24, 48, 96};
 
 const Sprite* SpriteNamed(std::string_view name) { return Sprite::Find("ui/" + std::string(name)); }
 
@@ -62,9 +60,9 @@ ui::Image& Picture(SceneObject& parent, const Sprite* sprite, const Placement& p
 }
 
 ui::Image& RoundBox(SceneObject& parent, const Placement& place, Color color, float radius) {
-  const int drawn = *std::lower_bound(std::begin(DrawnRadii), std::end(DrawnRadii) - 1, radius);
-  ui::Image& image = Decoration(parent, "Box", place, SpriteNamed("round_" + std::to_string(drawn)), color);
-  image.borderScale = radius / drawn;
+  // Plain triangles fill five times as fast as a sliced picture, and boxes cover most of a board.
+  ui::Image& image = Decoration(parent, "Box", place, nullptr, color);
+  image.cornerRadius = radius;
   return image;
 }
 

@@ -22,6 +22,9 @@ class ImagePainter {
     if (IsSliced()) {
       area.max -= area.Size() * (1.f - FilledShare());
       AddSlices();
+    } else if (!image.sprite && image.cornerRadius > 0 && image.fill != Image::Fill::Clockwise) {
+      area.max -= area.Size() * (1.f - FilledShare());
+      AddRounded();
     } else {
       FitSprite();
       if (image.fill == Image::Fill::Clockwise) {
@@ -127,7 +130,10 @@ class ImagePainter {
     for (uint32_t i = 0; i < count; i += 2) {
       const uint32_t next = (i + 2) % count;
       AddQuad(i, i + 1, next + 1, next);
-      if (i > 0 && next > 0) indices.insert(indices.end(), {0, i, next});
+      // Each corner is a small fan of its own, for long thin triangles are slow to draw.
+      const uint32_t cornerStart = i - i % (count / 4), apex = next % (count / 4) == 0 ? 0 : cornerStart;
+      if (i != apex && next != 0) indices.insert(indices.end(), {apex, i, next});
+      if (apex != cornerStart) indices.insert(indices.end(), {0, cornerStart, i});
     }
   }
 

@@ -21,7 +21,7 @@ class Image : public Graphic {
   Fill fill = Fill::None;
   float fillAmount = 1;   ///< Counts from 0 to 1.
   float borderScale = 1;  ///< Canvas units per unit of the sprite's border.
-  /// Rounds off a picture that is neither sliced nor filled, in canvas units.
+  /// Rounds off a plain colour, or a picture that is neither sliced nor filled, in canvas units.
   float cornerRadius = 0;
   /// Multiplies the colour more and more towards the lower edge.
   Color lowerTint;
