@@ -2,6 +2,7 @@
 
 #include "consent/registration.h"
 #include "content/content.h"
+#include "crosspromo/registration.h"
 #include "framework/framework.h"
 #include "localization/localization_types.h"
 #include "publishing/sdk/registration.h"
@@ -13,6 +14,7 @@ void RegisterEverything() {
   Halvory::RegisterFrameworkTypes();
   Halvory::Localization::RegisterLocalizationTypes();
   Halvory::Privacy::RegisterConsentTypes();
+  Halvory::CrossPromo::RegisterCrossPromoTypes();
   Tarvel::Quickfire::RegisterSdkTypes();
 
   content::RegisterContent();

@@ -5,6 +5,7 @@
 #include "content/boards/language_board.h"
 #include "content/boards/play_menu.h"
 #include "content/boards/progression/progression.h"
+#include "content/boards/promotion.h"
 #include "content/boards/ramp_drawing.h"
 #include "content/boards/run_board.h"
 #include "content/boards/shell.h"
@@ -44,6 +45,7 @@ void BuildBoards(Shell& shell) {
   BuildRunBoard(shell);
   BuildRampDrawing(shell);
   BuildPlayMenu(shell);
+  BuildPromotion(shell);
   BuildLanguageBoard(shell);
   BuildRateMeBoard(shell);
   BuildWaitingBoard(shell);

@@ -11,6 +11,7 @@
 #include "engine/platform/http.h"
 #include "engine/platform/screen.h"
 #include "engine/render/image.h"
+#include "engine/support/background_work.h"
 #include "engine/time/time.h"
 #include "engine/ui/control.h"
 #include "engine/ui/scroll_view.h"
@@ -45,8 +46,8 @@ Driver::~Driver() { game.reset(); }
 void Driver::Frame() {
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(frameLength);
   Engine::RunFrame(frameLength, Engine::Drawing::Off);
-  // Servers answer in real time, so the simulated clock may not run away from a request.
-  while (HttpRequestsInFlight() > 0 && std::chrono::steady_clock::now() < end) {
+  // Servers and decoders work in real time, so the simulated clock may not run away from them.
+  while ((HttpRequestsInFlight() > 0 || BackgroundWork::IsPending()) && std::chrono::steady_clock::now() < end) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 }

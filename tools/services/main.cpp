@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
+#include "campaign_endpoints.h"
 #include "publishing_endpoints.h"
 #include "service_host.h"
 
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
   }
   services::AddRemoteValues(host, remoteFile);
   services::AddImpressions(host);
+  services::AddCampaign(host);
 
   std::printf("Listening on %s\n", host.Address().c_str());
   std::fflush(stdout);

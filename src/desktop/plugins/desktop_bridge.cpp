@@ -11,6 +11,7 @@ DesktopBridge::DesktopBridge(const Options& options, const std::string& dataFold
   AddRemoteConfigPlugin(*this, options.remote);
   AddPrivacyPopup(*this);
   AddAdKits(*this, options.ads);
+  AddWebViews(*this);
 }
 
 PluginObject& DesktopBridge::Class(const std::string& className) {

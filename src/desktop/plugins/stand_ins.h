@@ -19,5 +19,7 @@ void AddRemoteConfigPlugin(DesktopBridge& bridge, const std::string& source);
 void AddPrivacyPopup(DesktopBridge& bridge);
 /// The three ad kits, over one test network.
 void AddAdKits(DesktopBridge& bridge, AdsMode mode);
+/// The banner and the interstitial for promoted games.
+void AddWebViews(DesktopBridge& bridge);
 
 }  // namespace desktop

@@ -6,6 +6,7 @@
 #include "engine/support/console.h"
 #include "engine/text/culture.h"
 #include "framework/core/core.h"
+#include "publishing/sdk/ads/banner_mechanism.h"
 #include "publishing/sdk/ads/huawei_ads_service.h"
 #include "publishing/sdk/ads/iron_source_provider.h"
 #include "publishing/sdk/ads/mo_pub_provider.h"
@@ -115,6 +116,7 @@ void QFSDK::OnNativeMessage(std::string_view method, const std::string&) {
 void QFSDK::CheckAndInitProviders() {
   if (!appsFlyer && StatusOf(ConsentType::Analytics) != ConsentStatus::Denied) InitAppsFlyer();
   TakeNativeServices();
+  if (!bannerMechanism) InitBannerMechanism();
   ApplyAnalyticsConsent();
   if (!adsInitialized) ScheduleAds();
   InitSocialNetwork();
@@ -136,6 +138,11 @@ void QFSDK::TakeNativeServices() {
     }
   }
   if (!FirebaseCrashlytics) FirebaseCrashlytics = Core::GetService<Halvory::Native::IFirebaseCrashlyticsService>();
+}
+
+void QFSDK::InitBannerMechanism() {
+  bannerMechanism = AddCompanion<BannerMechanism>("BannerMechanism");
+  bannerMechanism->BannerShown.Add(this, [] { BannerDisplayEvent.Raise(); });
 }
 
 void QFSDK::ApplyAnalyticsConsent() {
@@ -213,6 +220,7 @@ void QFSDK::StartAdsProvider(IAdsProvider& provider, const std::vector<std::stri
                       StatusOf(ConsentType::PrivacyPolicy) == ConsentStatus::Granted);
   SetAdEvents();
   provider.Initialize(ids, !IsOn("manual_interstitial_caching"));
+  if (bannerMechanism) bannerMechanism->SetAdsProvider(&provider);
 }
 
 void QFSDK::SetAdEvents() {
@@ -269,25 +277,28 @@ std::string QFSDK::GetDeviceRegion() {
 // Ads
 
 IAdsProvider* QFSDK::Ads() { return Instance() ? instance->adsProvider : nullptr; }
+BannerMechanism* QFSDK::Banners() { return Instance() ? instance->bannerMechanism.Get() : nullptr; }
 
 bool QFSDK::IsInterstitialReady(const std::string& placement) { return Ads() && Ads()->IsInterstitialReady(placement); }
 bool QFSDK::IsRewardedReady(const std::string& placement) { return Ads() && Ads()->IsVideoAvailable(placement); }
 bool QFSDK::IsRewardedShowed() { return Ads() && Ads()->IsVideoShowed(); }
 
 void QFSDK::ShowInterstitial(const std::string& placement) {
+  if (IsInterstitialReady(placement) && Banners()) Banners()->FullscreenAdShowed();
   if (IAdsProvider* ads = Ads()) ads->ShowAdWithLocation(placement);
 }
 
 void QFSDK::ShowRewarded(const std::string& placement) {
+  if (IsRewardedReady(placement) && Banners()) Banners()->FullscreenAdShowed();
   if (IAdsProvider* ads = Ads()) ads->ShowVideo(placement);
 }
 
 void QFSDK::ShowBanner() {
-  if (IAdsProvider* ads = Ads()) ads->ShowBanner();
+  if (BannerMechanism* banners = Banners()) banners->ShowBanner();
 }
 
 void QFSDK::HideBanner() {
-  if (IAdsProvider* ads = Ads()) ads->HideBanner();
+  if (BannerMechanism* banners = Banners()) banners->HideBanner(true);
 }
 
 void QFSDK::StartCachingInterstitial() {

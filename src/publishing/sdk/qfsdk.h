@@ -19,6 +19,7 @@ class IConsentService;
 namespace Tarvel::Quickfire {
 
 class AppsFlyerProvider;
+class BannerMechanism;
 class DeviceRegionMechanism;
 class IAdsProvider;
 
@@ -85,6 +86,7 @@ class QFSDK : public engine::Component {
   void OnNativeMessage(std::string_view method, const std::string& text) override;
 
   static IAdsProvider* Ads();
+  static BannerMechanism* Banners();
   static Halvory::Native::IFirebaseCrashlyticsService* Crashlytics();
   static bool IsOn(std::string_view localKey) { return GetLocalParameter(localKey) == "TRUE"; }
 
@@ -103,6 +105,7 @@ class QFSDK : public engine::Component {
   void CheckAndInitProviders();
   void InitAppsFlyer();
   void TakeNativeServices();
+  void InitBannerMechanism();
   void ApplyAnalyticsConsent();
   void InitSocialNetwork();
   void InitRemoteConfig();
@@ -126,6 +129,7 @@ class QFSDK : public engine::Component {
   AnalyticsTracker analyticsTracker;
   engine::Ref<DeviceRegionMechanism> deviceRegionMechanism;
   engine::Ref<AppsFlyerProvider> appsFlyer;
+  engine::Ref<BannerMechanism> bannerMechanism;
   /// A companion, or else `vendorAds`.
   IAdsProvider* adsProvider = nullptr;
   std::shared_ptr<IAdsProvider> vendorAds;

@@ -1,5 +1,8 @@
 #include "desktop/plugins/overlays/overlay_parts.h"
 
+#include <sstream>
+
+#include "desktop/plugins/overlays/modal_overlay.h"
 #include "engine/render/sprite.h"
 #include "engine/text/font.h"
 #include "engine/ui/button.h"
@@ -43,6 +46,13 @@ void MakeButton(Image& face, std::string name, std::function<void()> onClick) {
   button.Clicked.Add(&button, std::move(onClick));
   button.LookChanged.Add(
       &button, [&button] { button.Trans().SetLocalScale(engine::Vec3(button.IsPressed() ? PressedScale : 1)); });
+}
+
+void AddCloseAdButton(ModalOverlay& ad) {
+  Image& close =
+      AddPicture(ad.Object(), "disc", Placement::At(TopRight, {-110, -110}, Vec2(130)), Ink.WithAlpha(0.55f));
+  AddPicture(close.Object(), "close", Placement::Fill(28));
+  MakeButton(close, "CloseAd", [&ad] { ad.Close(); });
 }
 
 void AddTestAdBadge(SceneObject& parent, const Placement& placement) {

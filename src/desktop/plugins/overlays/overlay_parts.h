@@ -6,6 +6,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
+namespace desktop {
+class ModalOverlay;
+}
+
 /// What the host's overlays are built from. They have the flat look of a system dialog, apart from the game's own.
 namespace desktop::overlay {
 
@@ -24,6 +28,7 @@ inline const Vec2 Centre{0.5f}, Top{0.5f, 1}, Bottom{0.5f, 0}, Left{0, 0.5f}, To
 
 /// The sorting order of banners; modal overlays lie above.
 inline constexpr int BannerOrder = 0;
+inline Placement BannerPlace() { return Placement::At(Bottom, {0, 75}, {960, 150}); }
 
 /// A new system overlay that outlasts scene loads.
 SceneObject& AddCanvas(std::string name, int sortingOrder);
@@ -35,6 +40,8 @@ engine::ui::Text& AddText(SceneObject& parent, const std::string& text, const Pl
                           Color color, bool bold = false);
 /// Makes a picture the control of that name.
 void MakeButton(engine::ui::Image& face, std::string name, std::function<void()> onClick);
+/// "CloseAd", in the top right corner.
+void AddCloseAdButton(ModalOverlay& ad);
 /// The pill that tells a test ad from a real one.
 void AddTestAdBadge(SceneObject& parent, const Placement& placement);
 

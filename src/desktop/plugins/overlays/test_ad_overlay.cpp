@@ -42,9 +42,7 @@ void TestAdOverlay::OnCreate() {
   tick = AddPicture(dial, "check", Placement::Fill(55));
 
   AddTestAdBadge(root, Placement::At(TopLeft, {160, -110}, {230, 84}));
-  auto& close = AddPicture(root, "disc", Placement::At(TopRight, {-110, -110}, Vec2(130)), Ink.WithAlpha(0.55f));
-  AddPicture(close.Object(), "close", Placement::Fill(28));
-  MakeButton(close, "CloseAd", [this] { Get<ModalOverlay>()->Close(); });
+  AddCloseAdButton(*Get<ModalOverlay>());
   ShowProgress();
 }
 
@@ -69,7 +67,7 @@ void TestAdOverlay::ShowProgress() {
 
 SceneObject& ShowTestBanner() {
   SceneObject& root = AddCanvas("TestBanner", BannerOrder);
-  auto& strip = AddPicture(root, "round_24", Placement::At(Bottom, {0, 75}, {960, 150}), Backdrop);
+  auto& strip = AddPicture(root, "round_24", BannerPlace(), Backdrop);
   strip.lowerTint = Color::Hex(0xa8b0d0);
   AddTestAdBadge(strip.Object(), Placement::At(Left, {135, 0}, {200, 76}));
   AddText(strip.Object(), Headline, Placement::Fill(250, 20, 160, 20), 64, White, true);
