@@ -121,7 +121,7 @@ void AddLinks(FoldOut& settings) {
 }  // namespace
 
 void BuildPlayMenu(Shell& shell) {
-  SceneObject& footer = shell.playMenu.Part(BottomRight(170, 36, 300, 44), From::down).Object();
+  SceneObject& footer = shell.playMenu.Part(BottomRight(230, 36, 300, 44), From::down).Object();
   Label& version = Number(footer, "", Fill(), 30, White.WithAlpha(0.8f));
   version.alignment.x = 1;
   version.Object().Add<VersionInfoLabel>();
