@@ -1,7 +1,5 @@
 #include "desktop/plugins/overlays/overlay_parts.h"
 
-#include <sstream>
-
 #include "desktop/plugins/overlays/modal_overlay.h"
 #include "engine/render/sprite.h"
 #include "engine/text/font.h"
