@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "content/levels/level2d/level_2d.h"
+#include "content/levels/level3d/level_3d.h"
 #include "engine/data/data.h"
 #include "engine/data/resources.h"
 #include "engine/render/sprite.h"
@@ -20,6 +21,7 @@ struct Entry {
   std::string file;
   game::LevelSettings settings;
   bool is2D = false;
+  bool headlights = false;
 };
 
 bool IsFor2DCar(const Data& level) {
@@ -31,6 +33,7 @@ bool IsFor2DCar(const Data& level) {
 void ReadListing(const Data& level, Entry& entry) {
   game::LevelSettings& settings = entry.settings;
   entry.is2D = IsFor2DCar(level);
+  entry.headlights = level.Get("headlights", false);
   settings.gravity = level.Get("gravity", settings.gravity);
   settings.ambientColor = level.Get("ambient", settings.ambientColor);
   settings.predefinedUpgradeLevel = level.Get("predefinedUpgradeLevel", 0);
@@ -74,6 +77,7 @@ void BuildLevel(Entry entry) {
   const Data level = Data::Load(entry.file);
   ReadListing(level, entry);
   if (entry.is2D) return BuildLevel2D(level);
+  BuildLevel3D(entry.file, level);
 }
 
 void Register(const Entry& entry) {
@@ -99,6 +103,12 @@ std::string LevelCatalog::NameKey(int levelIndex) {
 bool LevelCatalog::Is2D(std::string_view sceneName) {
   return std::ranges::any_of(Entries(),
                              [&](const Entry& entry) { return entry.is2D && entry.settings.sceneName == sceneName; });
+}
+
+std::vector<bool> LevelCatalog::Headlights() {
+  std::vector<bool> lit;
+  for (const Entry& entry : Entries()) lit.push_back(entry.headlights);
+  return lit;
 }
 
 void LevelCatalog::RegisterScenes() {

@@ -18,6 +18,8 @@ class LevelCatalog {
   static std::string NameKey(int levelIndex);
   /// Whether that scene is a level for the 2D car.
   static bool Is2D(std::string_view sceneName);
+  /// For each level in playing order, whether the 3D car drives it with its headlights on.
+  static std::vector<bool> Headlights();
 
   static void RegisterScenes();
 };

@@ -13,7 +13,7 @@ class Vehicle;
 struct WheelHit {
   Vec3 point, normal;
   float force = 0;         ///< Its load in newtons.
-  float forwardSlip = 0;   ///< From -1 (locked) through 0 (rolling) to 1 (spinning on the spot).
+  float forwardSlip = 0;   ///< -1 is locked, 0 rolling, and 1 turning twice as fast as it rolls.
   float sidewaysSlip = 0;  ///< Radians between where it points and where it goes.
 };
 

@@ -78,7 +78,7 @@ class WheelSolver {
     const btScalar speed = forward.Speed(velocity, spin);
     const btScalar rimSpeed = wheel.spin * wheel.radius;
     rollingSpeed = std::abs(speed);
-    wheel.forwardSlip = (rimSpeed - speed) / std::max({rollingSpeed, std::abs(rimSpeed), SlipSpeedFloor});
+    wheel.forwardSlip = (rimSpeed - speed) / std::max(rollingSpeed, SlipSpeedFloor);
     wheel.sidewaysSlip = std::atan(sideways.Speed(velocity, spin) / std::max(rollingSpeed, SlipSpeedFloor));
   }
 

@@ -1,0 +1,34 @@
+#include "content/tuning/car3d_tuning.h"
+
+#include "game/progression/upgrades/car_parameter_manager.h"
+
+namespace content {
+
+// The tyres slip a lot before they grip, which is what leaves marks and dust all the way down.
+// The downhill boost takes seconds to build up; it is strong enough to carry a braking car over any ramp.
+void TuneCar3D(game::CarParameterManager& upgrades) {
+  upgrades.minParameters = {.frictionSlip = 4,
+                            .frictionValue = 2.6f,
+                            .torque = 450,
+                            .accelerationBoost = 10,
+                            .flyingBoost = 6,
+                            .flyingBoostTime = 1,
+                            .jumpBoost = 0.4f};
+  upgrades.maxParameters = {.frictionSlip = 2.5f,
+                            .frictionValue = 3.2f,
+                            .torque = 6000,
+                            .accelerationBoost = 12,
+                            .flyingBoost = 12,
+                            .flyingBoostTime = 2,
+                            .jumpBoost = 1.1f};
+  upgrades.max200Parameters = {.frictionSlip = 2,
+                               .frictionValue = 3.6f,
+                               .torque = 7500,
+                               .accelerationBoost = 14,
+                               .flyingBoost = 13,
+                               .flyingBoostTime = 2.3f,
+                               .jumpBoost = 1.2f};
+  upgrades.tiresUpgradeSteps = 60;
+}
+
+}  // namespace content
