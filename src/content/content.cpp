@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/cars/car_2d_template.h"
+#include "content/cars/car_3d_template.h"
 #include "content/levels/level_catalog.h"
 #include "content/main_scene.h"
 #include "engine/scene/scenes.h"
@@ -11,6 +12,7 @@ void RegisterContent() {
   engine::Scenes::Register("Main", BuildMainScene);
   LevelCatalog::RegisterScenes();
   RegisterCar2DTemplates();
+  RegisterCar3DTemplates();
 }
 
 }  // namespace content

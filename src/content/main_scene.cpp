@@ -12,6 +12,7 @@
 #include "content/cameras/camera_effects.h"
 #include "content/rigs/effect_pools.h"
 #include "content/rigs/rig_2d.h"
+#include "content/rigs/rig_3d.h"
 #include "content/sounds.h"
 #include "game/flow/feedback/sfx_manager.h"
 #include "game/flow/feedback/vibration_controller.h"
@@ -60,6 +61,7 @@ void BuildMainScene() {
   AddServices(shell.managers);
   BuildBoards(shell);
   BuildRig2D();
+  BuildRig3D();
   BuildEffectPools();
   BuildCameraEffects();
 }

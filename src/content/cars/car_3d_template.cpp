@@ -53,27 +53,60 @@ ParticleSettings Stream(ParticleSettings settings) {
 }
 
 ParticleSettings Dust() {
-  return Stream({.rate = 34, .maxParticles = 24, .direction = {0, 0.6f, -1}, .spread = 35, .lifetime = {0.35f, 0.6f},
-                 .speed = {1, 3}, .size = {0.45f, 0.8f}, .spin = {-120, 120}, .startColor = Color::Hex(0xf4f0e8, 0.5f),
-                 .drag = 2, .endSize = 2.4f, .fadeOut = 0.8f, .sprite = "particles/puff"});
+  return Stream({.rate = 34,
+                 .maxParticles = 24,
+                 .direction = {0, 0.6f, -1},
+                 .spread = 35,
+                 .lifetime = {0.35f, 0.6f},
+                 .speed = {1, 3},
+                 .size = {0.45f, 0.8f},
+                 .spin = {-120, 120},
+                 .startColor = Color::Hex(0xf4f0e8, 0.5f),
+                 .drag = 2,
+                 .endSize = 2.4f,
+                 .fadeOut = 0.8f,
+                 .sprite = "particles/puff"});
 }
 
 ParticleSettings ExhaustSmoke() {
-  return Stream({.maxParticles = 30, .direction = -axis::Forward, .spread = 15, .lifetime = {0.3f, 0.55f},
-                 .speed = {1.5f, 3}, .size = {0.2f, 0.35f}, .spin = {-90, 90}, .startColor = Color::Hex(0xe6ebf2),
-                 .endSize = 3, .fadeOut = 0.9f, .sprite = "particles/puff"});
+  return Stream({.maxParticles = 30,
+                 .direction = -axis::Forward,
+                 .spread = 15,
+                 .lifetime = {0.3f, 0.55f},
+                 .speed = {1.5f, 3},
+                 .size = {0.2f, 0.35f},
+                 .spin = {-90, 90},
+                 .startColor = Color::Hex(0xe6ebf2),
+                 .endSize = 3,
+                 .fadeOut = 0.9f,
+                 .sprite = "particles/puff"});
 }
 
 ParticleSettings BoostFire(bool electric) {
-  return Stream({.rate = 110, .maxParticles = 40, .direction = -axis::Forward, .spread = 14, .lifetime = {0.12f, 0.28f},
-                 .speed = {2, 6}, .size = {0.45f, 0.8f}, .spin = {-200, 200},
-                 .startColor = Color::Hex(electric ? 0xb8faff : 0xffe066), .endSize = 0.4f,
-                 .endTint = Color::Hex(electric ? 0x4090ff : 0xff5a2a), .sprite = "particles/puff"});
+  return Stream({.rate = 110,
+                 .maxParticles = 40,
+                 .direction = -axis::Forward,
+                 .spread = 14,
+                 .lifetime = {0.12f, 0.28f},
+                 .speed = {2, 6},
+                 .size = {0.45f, 0.8f},
+                 .spin = {-200, 200},
+                 .startColor = Color::Hex(electric ? 0xb8faff : 0xffe066),
+                 .endSize = 0.4f,
+                 .endTint = Color::Hex(electric ? 0x4090ff : 0xff5a2a),
+                 .sprite = "particles/puff"});
 }
 
 ParticleSettings AirTrail() {
-  return Stream({.rate = 70, .maxParticles = 40, .lifetime = 0.5f, .speed = 0, .size = 0.22f,
-                 .startColor = colors::White.WithAlpha(0.7f), .endSize = 0.3f, .fadeOut = 1, .sprite = "particles/dot"});
+  return Stream({.rate = 70,
+                 .maxParticles = 40,
+                 .lifetime = 0.5f,
+                 .speed = 0,
+                 .size = 0.22f,
+                 .startColor = colors::White.WithAlpha(0.7f),
+                 .endSize = 0.3f,
+                 .fadeOut = 1,
+                 .sprite = "particles/dot"});
 }
 
 class CarBuilder {
@@ -105,7 +138,8 @@ class CarBuilder {
   Bounds Whole() const {
     Bounds whole = model.lowerBody;
     whole.Encapsulate(model.cabin);
-    for (const Vec3& centre : model.wheelCentres) whole.Encapsulate(Vec3(centre.x + Sign(centre.x) * car.wheelWidth / 2, 0, 0));
+    for (const Vec3& centre : model.wheelCentres)
+      whole.Encapsulate(Vec3(centre.x + Sign(centre.x) * car.wheelWidth / 2, 0, 0));
     return whole;
   }
 
@@ -136,7 +170,8 @@ class CarBuilder {
     zone.Add<AffectOnKinematicRigids>();
     zone.Add<SlowRigidbodyRotate>();
     // Longer than a unit, so that blows from about 8 m/s on leave a mark.
-    damage.zones.push_back({body, dent, {}, direction * 1.6f, DentGain, zone.Trans(), 1.f - Squeeze * glm::abs(direction)});
+    damage.zones.push_back(
+        {body, dent, {}, direction * 1.6f, DentGain, zone.Trans(), 1.f - Squeeze * glm::abs(direction)});
     return zone;
   }
 
@@ -200,7 +235,9 @@ class CarBuilder {
     const bool shakenOff = source.kind == Kind::Door || source.kind == Kind::Accessory;
     part.dependentBlendMesh = body;
     part.dependentBlendMeshID = shakenOff ? CarPart::AnyDent : source.dent;
-    part.fallOffTrigger = source.kind == Kind::Door ? Random::Range(0.8f, 1.6f) : source.kind == Kind::Bonnet ? 0.7f : 0.4f;
+    part.fallOffTrigger = source.kind == Kind::Door     ? Random::Range(0.8f, 1.6f)
+                          : source.kind == Kind::Bonnet ? 0.7f
+                                                        : 0.4f;
     part.minCollisionCounter = source.kind == Kind::Accessory ? 0 : 1;
     const Vec3 outwards = Normalized(source.position * Vec3(1, 0, 0.2f)) + axis::Up * 1.5f;
     part.FallOffEvent.Add(&loose, [&loose, outwards] { Fling(loose, outwards); });
@@ -226,7 +263,8 @@ class CarBuilder {
   }
 
   void AddWheel(Vec3 centre) {
-    SceneObject& object = root.AddChild(std::string(centre.z > 0 ? "Front" : "Rear") + (centre.x < 0 ? " Left" : " Right"), centre);
+    SceneObject& object =
+        root.AddChild(std::string(centre.z > 0 ? "Front" : "Rear") + (centre.x < 0 ? " Left" : " Right"), centre);
     auto& wheel = object.Add<WheelCollider>();
     wheel.radius = car.wheelRadius;
     wheel.mass = car.weight / 60;
@@ -261,7 +299,8 @@ class CarBuilder {
     auto& effects = root.Add<CarEffects>();
     for (const Vec3& pipe : model.exhausts) {
       SceneObject& exhaust = root.AddChild("Exhaust", pipe);
-      if (!car.electric) drive.exhoustParticles.push_back(exhaust.AddChild("Smoke").Add<ParticleSystem>(ExhaustSmoke()));
+      if (!car.electric)
+        drive.exhoustParticles.push_back(exhaust.AddChild("Smoke").Add<ParticleSystem>(ExhaustSmoke()));
       drive.boostParticles.push_back(exhaust.AddChild("Fire").Add<ParticleSystem>(BoostFire(car.electric)));
       SceneObject& flame = exhaust.AddChild("Flame");
       flame.Add<MeshRenderer>(model.boostFlame, Material::Transparent());
@@ -269,7 +308,8 @@ class CarBuilder {
       effects.flames.push_back(flame.Trans());
     }
     if (model.propeller) {
-      effects.propeller = root.AddChild("Propeller", model.propellerPosition).Add<MeshRenderer>(model.propeller).Trans();
+      effects.propeller =
+          root.AddChild("Propeller", model.propellerPosition).Add<MeshRenderer>(model.propeller).Trans();
     }
 
     drive.flyParticles = root.AddChild("Air Trails");
@@ -288,7 +328,8 @@ class CarBuilder {
         &body, [&body = body, &root = root, followers = followers](MeshRenderer& dented, int dent, float depth) {
           if (&dented != &body) return;
           for (MeshRenderer* follower : followers) {
-            if (follower && follower->Object().IsUnder(root)) follower->SetBlendShapeWeight(dent, depth * FullBlendWeight);
+            if (follower && follower->Object().IsUnder(root))
+              follower->SetBlendShapeWeight(dent, depth * FullBlendWeight);
           }
         });
   }

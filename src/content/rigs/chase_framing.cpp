@@ -37,7 +37,9 @@ void ChaseFraming::OnFrame() {
   const float atStart = waiting * (NewCarCounterManager::Instance()->ItsWideVehicle() ? WideStartFactor : 1);
   chase.deltaVector0 = back * Lerp(downhill, atStart, 0.3f);
   chase.deltaVector1 = back * (state == State::start ? atStart : downhill);
-  chase.flyingAndLandingTargetDelta = back * (state == State::landing ? landing : state == State::finish ? finished : flying);
+  chase.flyingAndLandingTargetDelta = back * (state == State::landing  ? landing
+                                              : state == State::finish ? finished
+                                                                       : flying);
   chase.deltaPos = chase.target->Up() * carHeight + chase.targetRigid->Velocity() * Lag;
 }
 

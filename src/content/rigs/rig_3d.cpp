@@ -60,10 +60,20 @@ CameraMove& AddChaseCamera(SceneObject& parent) {
 
   SceneObject& streaks = rig.AddChild("Speed Streaks");
   streaks.Add<SpeedParticlesController>().emissionFactor = 1.2f;
-  streaks.Add<ParticleSystem>(ParticleSettings{
-      .playOnEnable = true, .loop = true, .maxParticles = 60, .box = {16, 12, 30}, .direction = -axis::Forward,
-      .spread = 0, .lifetime = 0.35f, .speed = 45, .size = 0.05f, .startColor = colors::White.WithAlpha(0.45f),
-      .followsObject = true, .fadeIn = 0.3f, .sprite = "particles/dot", .stretch = 0.06f});
+  streaks.Add<ParticleSystem>(ParticleSettings{.playOnEnable = true,
+                                               .loop = true,
+                                               .maxParticles = 60,
+                                               .box = {16, 12, 30},
+                                               .direction = -axis::Forward,
+                                               .spread = 0,
+                                               .lifetime = 0.35f,
+                                               .speed = 45,
+                                               .size = 0.05f,
+                                               .startColor = colors::White.WithAlpha(0.45f),
+                                               .followsObject = true,
+                                               .fadeIn = 0.3f,
+                                               .sprite = "particles/dot",
+                                               .stretch = 0.06f});
   return chase;
 }
 
@@ -86,16 +96,30 @@ void AddLandingFlag(SceneObject& parent) {
   flag.rigidbody->SetKinematic(true);
   flag.boxCollider = object.Add<BoxCollider3D>(Vec3(0.15f, 4, 0.15f), Vec3(0, 2, 0));
   flag.boxCollider->SetTrigger(true);
-  flag.particles = object.AddChild("Burst", {0, 0.3f, 0}).Add<ParticleSystem>(ParticleSettings{
-      .direction = axis::Up, .spread = 50, .lifetime = {0.8f, 1.5f}, .speed = {5, 12}, .size = {0.18f, 0.34f},
-      .spin = {-300, 300}, .palette = {palette::Yellow, palette::Red, palette::White, palette::Blue},
-      .gravity = {0, -9, 0}, .drag = 1.5f, .sprite = "particles/square", .flutter = 2});
+  flag.particles = object.AddChild("Burst", {0, 0.3f, 0})
+                       .Add<ParticleSystem>(
+                           ParticleSettings{.direction = axis::Up,
+                                            .spread = 50,
+                                            .lifetime = {0.8f, 1.5f},
+                                            .speed = {5, 12},
+                                            .size = {0.18f, 0.34f},
+                                            .spin = {-300, 300},
+                                            .palette = {palette::Yellow, palette::Red, palette::White, palette::Blue},
+                                            .gravity = {0, -9, 0},
+                                            .drag = 1.5f,
+                                            .sprite = "particles/square",
+                                            .flutter = 2});
   flag.anim = object.Add<Animation>();
-  flag.anim->AddClip(
-      {"Plant",
-       {{"Pole", Clip::Channel::Position, {{0, {0, 5, 0}}, {0.12f, {}}}, Clip::Easing::Linear},
-        {"Pole", Clip::Channel::Rotation,
-         {{0.12f, {}}, {0.22f, {0, 0, 16}}, {0.38f, {0, 0, -11}}, {0.54f, {0, 0, 6}}, {0.7f, {0, 0, -2}}, {0.85f, {}}}}}});
+  flag.anim->AddClip({"Plant",
+                      {{"Pole", Clip::Channel::Position, {{0, {0, 5, 0}}, {0.12f, {}}}, Clip::Easing::Linear},
+                       {"Pole",
+                        Clip::Channel::Rotation,
+                        {{0.12f, {}},
+                         {0.22f, {0, 0, 16}},
+                         {0.38f, {0, 0, -11}},
+                         {0.54f, {0, 0, 6}},
+                         {0.7f, {0, 0, -2}},
+                         {0.85f, {}}}}}});
 }
 
 }  // namespace

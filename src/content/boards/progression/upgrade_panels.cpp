@@ -3,6 +3,7 @@
 #include "content/boards/shell.h"
 #include "content/rigs/rig_switch.h"
 #include "content/tuning/car2d_tuning.h"
+#include "content/tuning/car3d_tuning.h"
 #include "content/tuning/economy.h"
 #include "game/flow/animation/animated_object.h"
 #include "game/flow/animation/hit_point_anim.h"
@@ -103,6 +104,7 @@ void Build2DPanel(Shell& shell) {
 
 void Build3DPanel(Shell& shell) {
   auto& upgrades = shell.managers.Add<CarParameterManager>();
+  TuneCar3D(upgrades);
   SetEconomy(upgrades);
   SceneObject& panel = RigPanel(shell, Rig::Car3D);
   upgrades.engineUpgradeButton = Card(panel, EngineUpgrade, -1);

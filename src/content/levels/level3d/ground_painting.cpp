@@ -75,7 +75,9 @@ void PaintMarking(Landscape& land, const Data& marking) {
   const int layer = Clamp(marking.Get("layer", Layers), 1, Layers);
   const auto palette = marking["colors"].AsList<Color>();
   if (every <= 0 || palette.empty()) marking.Fail("needs a colour, and \"every\" above 0");
-  const auto at = [&](float x, float z) { return Vec3(x, land.terrain.HeightAt(0, z) - (Layers - layer) * LayerGap, z); };
+  const auto at = [&](float x, float z) {
+    return Vec3(x, land.terrain.HeightAt(0, z) - (Layers - layer) * LayerGap, z);
+  };
 
   const auto lanes = marking.Has("x") ? marking["x"].AsList<float>() : std::vector{0.f};
   std::map<int, MeshBuilder> chunks;
@@ -83,7 +85,8 @@ void PaintMarking(Landscape& land, const Data& marking) {
   for (float z = span.x; z < std::min(span.y, floor.Right()); z += every) {
     const Color color = palette[count++ % palette.size()];
     for (const float x : lanes) {
-      chunks[ChunkAt(z)].Quad(at(x - half, z), at(x - half, z + length), at(x + half, z + length), at(x + half, z), color);
+      chunks[ChunkAt(z)].Quad(at(x - half, z), at(x - half, z + length), at(x + half, z + length), at(x + half, z),
+                              color);
     }
   }
   for (auto& [place, chunk] : chunks) {

@@ -74,12 +74,23 @@ void AddStreamers(const Level3D& site) {
   zone.Add<ShowParticleTrigger>();
   auto& manager = zone.Add<ParticlesManager>();
   for (const float side : {-1.f, 1.f}) {
-    SceneObject& cannon = site.root.AddChild("Streamers", track.Lip() + Vec3(side * (track.width / 2 + 0.4f), 0.5f, -0.5f));
-    manager.rampParticles.push_back(cannon.Add<ParticleSystem>(ParticleSettings{
-        .duration = 1.2f, .rate = 70, .burst = 25, .direction = {side * 0.15f, 1, 0.35f}, .spread = 14,
-        .lifetime = {1.2f, 2}, .speed = {16, 34}, .size = {0.3f, 0.55f}, .spin = {-300, 300},
-        .palette = {palette::Yellow, palette::Red, palette::White, palette::Teal, palette::Pink},
-        .gravity = {0, -6, 0}, .drag = 1.6f, .sprite = "particles/square", .flutter = 2}));
+    SceneObject& cannon =
+        site.root.AddChild("Streamers", track.Lip() + Vec3(side * (track.width / 2 + 0.4f), 0.5f, -0.5f));
+    manager.rampParticles.push_back(cannon.Add<ParticleSystem>(
+        ParticleSettings{.duration = 1.2f,
+                         .rate = 70,
+                         .burst = 25,
+                         .direction = {side * 0.15f, 1, 0.35f},
+                         .spread = 14,
+                         .lifetime = {1.2f, 2},
+                         .speed = {16, 34},
+                         .size = {0.3f, 0.55f},
+                         .spin = {-300, 300},
+                         .palette = {palette::Yellow, palette::Red, palette::White, palette::Teal, palette::Pink},
+                         .gravity = {0, -6, 0},
+                         .drag = 1.6f,
+                         .sprite = "particles/square",
+                         .flutter = 2}));
   }
 }
 
@@ -96,7 +107,8 @@ void AddGates(const Level3D& site, const Data& list) {
     ++stars;
   }
   const float line = gates.front() + NoseLength;
-  auto& finish = site.AddZone("Finish", Between(line, site.land->terrain.Floor().Right() + Everywhere)).Add<FinishTrigger>();
+  auto& finish =
+      site.AddZone("Finish", Between(line, site.land->terrain.Floor().Right() + Everywhere)).Add<FinishTrigger>();
   finish.ignoreExitTrigger = true;
   const Vec3 beyondLine(0, site.land->terrain.HeightAt(0, line + 10) + 2, line + 10);
   finish.overrideEndPosition = finish.endPosTrans = site.root.AddChild("Finish Point", beyondLine).Trans();

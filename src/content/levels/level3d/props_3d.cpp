@@ -107,7 +107,8 @@ void AddLoose(const Job& job) {
     pieces.back()->TriggerEnterEvent.Add(&piece, [&body = *piece.Get<Rigidbody3D>()] {
       const Vec3 velocity = body.Velocity();
       const float speed = Length(velocity);
-      body.SetVelocity(Vec3(velocity.x + Random::Range(-0.2f, 0.2f) * speed, Random::Range(0.15f, 0.35f) * speed, velocity.z));
+      body.SetVelocity(
+          Vec3(velocity.x + Random::Range(-0.2f, 0.2f) * speed, Random::Range(0.15f, 0.35f) * speed, velocity.z));
       body.AddTorque(Random::InsideUnitSphere() * 6.f, ForceMode::VelocityChange);
     });
   });
@@ -222,7 +223,7 @@ void AddTollGate(const Job& job) {
 void AddFlashes(const Job& job) {
   static const MeshPtr glint = [] {
     MeshBuilder star;
-    star.Extrude({}, outlines::Star(4, 1, 0.22f), 0, colors::White);
+    star.Extrude({}, outlines::Star(1), 0, colors::White);
     return MeshBuilder().Append(star).Append(star, {.angles{0, 90, 0}}).Append(star, {.angles{90, 0, 0}}).Build();
   }();
   SceneObject& group = job.NewObject("Flashes");
@@ -256,13 +257,14 @@ void AddPlane(const Job& job) {
   SceneObject& object = job.NewObject("Plane");
   job.Show(object, job.Model()).maxDistance = 0;
   object.Add<Animation>().AddClip(
-      {"Anim", {{"Model", Channel::Position, {{0, {0, 0, -reach}}, {5, {0, 20, 2 * reach}}}, AnimationClip::Easing::Linear}}});
+      {"Anim",
+       {{"Model", Channel::Position, {{0, {0, 0, -reach}}, {5, {0, 20, 2 * reach}}}, AnimationClip::Easing::Linear}}});
   object.Add<PlaneAnim>();
 }
 
 const std::map<std::string, void (*)(const Job&)> Builders{
-    {"asteroid", AddAsteroid}, {"blockade", AddBlockade},     {"flashes", AddFlashes},   {"loose", AddLoose},
-    {"plane", AddPlane},       {"shattering", AddShattering}, {"sheep", AddSheep},       {"spectator", AddSpectator},
+    {"asteroid", AddAsteroid}, {"blockade", AddBlockade},     {"flashes", AddFlashes}, {"loose", AddLoose},
+    {"plane", AddPlane},       {"shattering", AddShattering}, {"sheep", AddSheep},     {"spectator", AddSpectator},
     {"tollGate", AddTollGate}, {"traffic", AddTraffic},       {"wall", AddWall}};
 
 }  // namespace
@@ -279,7 +281,9 @@ void AddProps(const Level3D& site, const std::vector<Data>& entries) {
 
 void AddShards(SceneObject& parent, const Bounds& box, Vec3 counts, const std::vector<Color>& colors) {
   static const MeshPtr wedge =
-      MeshBuilder().Extrude({}, {{-0.5f, -0.5f}, {-0.35f, 0.5f}, {0.5f, 0.3f}, {0.2f, -0.4f}}, 0.9f, colors::White).Build();
+      MeshBuilder()
+          .Extrude({}, {{-0.5f, -0.5f}, {-0.35f, 0.5f}, {0.5f, 0.3f}, {0.2f, -0.4f}}, 0.9f, colors::White)
+          .Build();
   static const auto hull = hulls::Box(Bounds::Around({}, Vec3(0.8f)));
   const glm::ivec3 grid = glm::max(glm::ivec3(counts), 1);
   const Vec3 cell = box.Size() / Vec3(grid);

@@ -34,7 +34,8 @@ void PlaceGates(Landscape& land, const Data& signs) {
         const float z = foot.z + (row + ahead - 1) * square;
         return Vec3((column + right) * square - size.x / 2, land.terrain.HeightAt(0, z) + 0.025f, z);
       };
-      line.Quad(corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0), (column + row) % 2 ? colors::White : gateColors[i]);
+      line.Quad(corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0),
+                (column + row) % 2 ? colors::White : gateColors[i]);
     }
     land.scenery->Add(line.Glow().Build());
   }
@@ -72,7 +73,8 @@ void PlaceScenery(Landscape& land) {
     for (const auto& [pose, mesh] : ReadPlacements(entry, land, dice)) {
       if (!mesh) entry.Fail("needs a model");
       const Vec3 size = mesh->LocalBounds().Size() * pose.scale;
-      land.scenery->Add(mesh, pose, entry.Get("range", RangePerSize * std::max({size.x, size.y, size.z})), tint, material);
+      land.scenery->Add(mesh, pose, entry.Get("range", RangePerSize * std::max({size.x, size.y, size.z})), tint,
+                        material);
     }
   }
   for (const Data& entry : land.look.List("backdrop")) {

@@ -1,6 +1,7 @@
 #include "content/levels/level3d/terrain.h"
 
 #include "engine/math/random.h"
+#include "engine/math/scalars.h"
 #include "engine/physics3d/collision_mesh.h"
 
 using namespace engine;
@@ -18,8 +19,8 @@ float Lattice(int x, int y) {
 std::vector<Terrain::Triangle> Zip(const std::vector<Vec3>& left, const std::vector<Vec3>& right) {
   std::vector<Terrain::Triangle> triangles;
   for (size_t l = 0, r = 0; l + 1 < left.size() || r + 1 < right.size();) {
-    const bool onLeft = r + 1 == right.size() ||
-                        (l + 1 < left.size() && left[l].z + left[l + 1].z <= right[r].z + right[r + 1].z);
+    const bool onLeft =
+        r + 1 == right.size() || (l + 1 < left.size() && left[l].z + left[l + 1].z <= right[r].z + right[r + 1].z);
     triangles.push_back({left[l], onLeft ? left[l + 1] : right[r + 1], right[r]});
     ++(onLeft ? l : r);
   }
@@ -60,7 +61,8 @@ std::vector<Vec3> Terrain::PointsOf(const Column& column) const {
     points.push_back({column.x, floor.HeightAt(z) + column.rise + column.roughness * bumps, z});
   };
   add(floor.Left());
-  for (float z = (std::floor(floor.Left() / column.step) + 1) * column.step; z < floor.Right(); z += column.step) add(z);
+  for (float z = (std::floor(floor.Left() / column.step) + 1) * column.step; z < floor.Right(); z += column.step)
+    add(z);
   add(floor.Right());
   return points;
 }
@@ -71,7 +73,8 @@ const Terrain::Triangle& Terrain::TriangleAt(float x, float z) const {
   const float across = InverseLerp(columns[right - 1].x, columns[right].x, x);
   // Each triangle begins at the edge from its first corner to its last.
   const std::vector<Triangle>& strip = strips[right - 1];
-  const auto next = std::ranges::upper_bound(strip, z, {}, [&](const Triangle& t) { return Lerp(t[0].z, t[2].z, across); });
+  const auto next =
+      std::ranges::upper_bound(strip, z, {}, [&](const Triangle& t) { return Lerp(t[0].z, t[2].z, across); });
   return next == strip.begin() ? *next : next[-1];
 }
 

@@ -59,7 +59,8 @@ class TrackPainter {
     } else if (piece % 2 == 1) {
       const float reach = half * 0.75f, thickness = PieceLength * 0.6f, lift = 4 * PaintLift;
       MeshBuilder wing;
-      wing.Quad(At(0, end, lift), At(0, end + thickness, lift), At(reach, start + thickness, lift), At(reach, start, lift), arrows);
+      wing.Quad(At(0, end, lift), At(0, end + thickness, lift), At(reach, start + thickness, lift),
+                At(reach, start, lift), arrows);
       bright.AppendPair(wing);
     }
   }

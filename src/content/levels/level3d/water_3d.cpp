@@ -24,7 +24,8 @@ const std::shared_ptr<Texture>& Ripples() {
       for (int x = 0; x < Size; ++x) {
         const Vec2 angle = Vec2(x, y) * (2 * Pi / Size);
         const float wave = std::sin(5 * angle.y + 1.3f * std::sin(2 * angle.x) + std::sin(angle.x + angle.y));
-        const float crest = SmoothStep(0, 1, InverseLerp(1.15f, 1.3f, wave + 0.5f * std::sin(3 * angle.x + 2 * angle.y)));
+        const float crest =
+            SmoothStep(0, 1, InverseLerp(1.15f, 1.3f, wave + 0.5f * std::sin(3 * angle.x + 2 * angle.y)));
         const PackedColor pixel = Lerp(Color{0.45f, 0.8f, 0.93f}.Shaded(1 + 0.04f * wave), colors::White, crest);
         std::ranges::copy(std::array{pixel.r, pixel.g, pixel.b, uint8_t{255}}, image.At(x, y));
       }
