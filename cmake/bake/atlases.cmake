@@ -10,7 +10,7 @@ list(REMOVE_DUPLICATES atlases)
 
 foreach(atlas ${atlases})
   set(stem ${RESOURCES_OUT}/atlases/${atlas})
-  add_custom_command(OUTPUT ${stem}.json ${stem}.png
+  add_custom_command(OUTPUT ${stem}.json ${stem}.rgba
                      COMMAND bake-atlas ${stem} ${drawings_of_${atlas}}
                      DEPENDS bake-atlas ${drawings_of_${atlas}}
                      COMMENT "Baking the atlas ${atlas}")

@@ -1,7 +1,7 @@
 // Bakes one folder of SVG pictures into an atlas: bake-atlas OUTPUT_STEM FILE.svg...
-// A FILE.png, which another tool has drawn, is taken to be premultiplied already.
-// Writes OUTPUT_STEM.png (premultiplied) and OUTPUT_STEM.json. resources/art/README.md lists what a picture may
-// declare.
+// It writes OUTPUT_STEM.json and OUTPUT_STEM.rgba: bare premultiplied rows, which load with no decoding.
+// resources/art/README.md lists what a picture may declare. A FILE.png, which another tool has drawn, is taken to be
+// premultiplied already, and like a tile gets a texture of its own.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -156,6 +156,10 @@ void PasteWithEdges(const Picture& picture, Image& atlas) {
   }
 }
 
+std::string_view Bytes(const Image& image) {
+  return {reinterpret_cast<const char*>(image.pixels.data()), image.pixels.size()};
+}
+
 void Write(const std::string& path, std::string_view bytes) {
   if (!(std::ofstream(path, std::ios::binary) << bytes << std::flush))
     throw std::runtime_error("error: cannot write " + path);
@@ -172,8 +176,8 @@ int main(int count, char** arguments) try {
   std::vector<Picture> pictures;
   for (int i = 2; i < count; ++i) {
     Picture picture = Load(arguments[i]);
-    if (picture.name.ends_with("_tile")) {
-      Write(stem + "." + picture.name + ".png", picture.image.EncodePng());
+    if (picture.name.ends_with("_tile") || std::string_view(arguments[i]).ends_with(".png")) {
+      Write(stem + "." + picture.name + ".rgba", Bytes(picture.image));
       picture.facts["tile"] = true;
       index["sprites"][picture.name] = picture.FactsAt(0, 0);
     } else {
@@ -188,7 +192,7 @@ int main(int count, char** arguments) try {
     PasteWithEdges(picture, atlas);
     index["sprites"][picture.name] = picture.FactsAt(picture.x + Padding, picture.y + Padding);
   }
-  Write(stem + ".png", atlas.EncodePng());
+  Write(stem + ".rgba", Bytes(atlas));
   Write(stem + ".json", index.dump());
 } catch (const std::exception& error) {
   std::cerr << error.what() << '\n';

@@ -25,8 +25,7 @@ GpuHandle Attach(GLenum attachment, GLenum format, int samples, int width, int h
 }  // namespace
 
 RenderTexture::RenderTexture(int width, int height, int depthBits, int antiAliasing)
-    : Texture(std::max(width, 1), std::max(height, 1), [this] { return Image(Width(), Height()); },
-              {.premultiplied = true}),
+    : Texture(std::max(width, 1), std::max(height, 1), nullptr, {.premultiplied = true}),
       depthBits(depthBits),
       antiAliasing(antiAliasing) {}
 

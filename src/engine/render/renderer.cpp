@@ -44,11 +44,11 @@ struct Device {
 Device* device = nullptr;
 int qualityLevel = Renderer::NormalQuality;
 
+/// Draws what the queue has collected.
 void DrawView(const Camera& camera, RenderTexture* target) {
   using enum Camera::Clear;
   Painter& painter = device->painter;
   const Lighting& lighting = camera.lighting ? *camera.lighting : Environment::Current();
-  device->queue.Collect(camera);
   const bool usesDepth = device->queue.UsesDepth();
 
   painter.Begin(target);
@@ -132,8 +132,10 @@ Image Renderer::Screenshot(const DrawList& overlay) {
 void Renderer::DrawCamera(Camera& camera) {
   if (!device) return;
   camera.OnPreRender.Raise();
+  device->queue.Collect(camera);
   if (qualityLevel >= HighQuality && CoversScreen(&camera)) {
-    const auto smooth = RenderTexture::Temporary(Screen::Width(), Screen::Height(), DepthBits, HighQualitySamples);
+    const int depthBits = device->queue.UsesDepth() ? DepthBits : 0;
+    const auto smooth = RenderTexture::Temporary(Screen::Width(), Screen::Height(), depthBits, HighQualitySamples);
     DrawView(camera, smooth.get());
     Blit(*smooth, nullptr);
   } else {

@@ -1,6 +1,7 @@
 #include "engine/render/sprite.h"
 
 #include <array>
+#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -21,10 +22,11 @@ std::set<std::string, std::less<>> atlasesRead;
 std::vector<std::shared_ptr<Texture>> textures;
 
 std::shared_ptr<Texture> BakedTexture(const std::string& path, int width, int height, bool isTile) {
-  const auto load = [path] {
-    std::optional<Image> image;
-    if (const auto file = Resources::Read(path)) image = Image::Decode(*file);
-    return std::move(image).value_or(Image());
+  const auto load = [path](int firstRow, Image& rows) {
+    std::ifstream file(Resources::Path(path), std::ios::binary);
+    file.seekg(std::streamoff{firstRow} * rows.width * rows.Channels());
+    file.read(reinterpret_cast<char*>(rows.pixels.data()), std::ssize(rows.pixels));
+    if (!file && firstRow == 0) Console::Error("Missing atlas '" + path + "'");
   };
   const TextureOptions options{
       .repeat = isTile, .mipLevels = isTile ? TileMipLevels : AtlasMipLevels, .premultiplied = true};
@@ -37,12 +39,12 @@ void ReadAtlas(const std::string& atlas) try {
   const std::string stem = "atlases/" + atlas;
   if (!Resources::Exists(stem + ".json")) return;
   const auto index = nlohmann::json::parse(Resources::Read(stem + ".json").value_or(""));
-  const auto shared = BakedTexture(stem + ".png", index.at("width"), index.at("height"), false);
+  const auto shared = BakedTexture(stem + ".rgba", index.at("width"), index.at("height"), false);
   for (const auto& [name, facts] : index.at("sprites").items()) {
     const auto [x, y, width, height] = facts.at("pixels").get<std::array<int, 4>>();
     const auto [left, bottom, right, top] = facts.at("border").get<std::array<float, 4>>();
     const auto texture =
-        facts.contains("tile") ? BakedTexture(stem + "." + name + ".png", width, height, true) : shared;
+        facts.contains("tile") ? BakedTexture(stem + "." + name + ".rgba", width, height, true) : shared;
     const Vec2 textureSize(texture->Width(), texture->Height());
     sprites[atlas + "/" + name] = {.name = atlas + "/" + name,
                                    .texture = texture,

@@ -18,7 +18,7 @@ struct Sprite {
     float left = 0, bottom = 0, right = 0, top = 0;
   };
 
-  /// The sprite "<atlas>/<name>"; null, after one error line, if there is none. It decodes no pixels.
+  /// The sprite "<atlas>/<name>"; null, after one error line, if there is none. It reads no pixels.
   static const Sprite* Find(std::string_view name);
   /// Whether `Find` would succeed; logs nothing.
   static bool Exists(std::string_view name);

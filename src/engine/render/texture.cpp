@@ -19,7 +19,7 @@ GLint StorageOf(PixelFormat format) {
 
 Texture::Texture(Image image, TextureOptions options) : options(options) { Texture::SetImage(std::move(image)); }
 
-Texture::Texture(int width, int height, std::function<Image()> load, TextureOptions options)
+Texture::Texture(int width, int height, RowSource load, TextureOptions options)
     : width(width), height(height), options(options), load(std::move(load)) {}
 
 std::shared_ptr<Texture> Texture::Create(Image image, TextureOptions options) {
@@ -58,11 +58,6 @@ void Texture::Bind() {
 }
 
 void Texture::Upload() {
-  Image loaded = load ? load() : Image();
-  if (!options.premultiplied) loaded.Premultiply();
-  const Image& source = load ? loaded : image;
-  const bool fits = source.width == width && source.height == height;
-
   handle = GpuHandle(GpuHandle::Kind::Texture);
   glBindTexture(GL_TEXTURE_2D, handle.Id());
   const GLint wrap = options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -72,10 +67,20 @@ void Texture::Upload() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.mipLevels > 0 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, options.mipLevels);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, StorageOf(source.format), width, height, 0, LayoutOf(source.format), GL_UNSIGNED_BYTE,
-               fits ? source.pixels.data() : nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, StorageOf(image.format), width, height, 0, LayoutOf(image.format), GL_UNSIGNED_BYTE,
+               image.Empty() ? nullptr : image.pixels.data());
+  if (image.Empty()) UploadFromSource();
   if (options.mipLevels > 0) glGenerateMipmap(GL_TEXTURE_2D);
   firstChangedRow = endChangedRow = 0;
+}
+
+void Texture::UploadFromSource() {
+  constexpr int StripHeight = 32;
+  for (int row = 0; row < height; row += StripHeight) {
+    Image strip(width, std::min(StripHeight, height - row));
+    if (load) load(row, strip);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, width, strip.height, GL_RGBA, GL_UNSIGNED_BYTE, strip.pixels.data());
+  }
 }
 
 void Texture::UploadChangedRows() {

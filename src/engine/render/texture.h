@@ -19,8 +19,11 @@ struct TextureOptions {
 class Texture {
  public:
   explicit Texture(Image image, TextureOptions options = {});
-  /// A texture whose pixels `load` supplies whenever the device needs them; no copy stays in main memory.
-  Texture(int width, int height, std::function<Image()> load, TextureOptions options = {});
+  /// Supplies the premultiplied Rgba8 rows from `firstRow` on, as many as `rows` has.
+  using RowSource = std::function<void(int firstRow, Image& rows)>;
+  /// A texture that asks for its pixels, a strip at a time, whenever the device needs them, and keeps no copy.
+  /// Without a source it starts transparent.
+  Texture(int width, int height, RowSource load, TextureOptions options = {});
   virtual ~Texture() = default;
 
   static std::shared_ptr<Texture> Create(Image image, TextureOptions options = {});
@@ -47,13 +50,14 @@ class Texture {
 
  private:
   void Upload();
+  void UploadFromSource();
   void UploadChangedRows();
 
   int width = 0;
   int height = 0;
   TextureOptions options;
   Image image;
-  std::function<Image()> load;
+  RowSource load;
   GpuHandle handle;
   int firstChangedRow = 0;
   int endChangedRow = 0;
