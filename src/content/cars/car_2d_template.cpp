@@ -1,7 +1,5 @@
 #include "content/cars/car_2d_template.h"
 
-#include <map>
-
 #include "content/cars/car_description.h"
 #include "content/cars/wheel_dust.h"
 #include "content/levels/level2d/paint_order.h"
@@ -112,7 +110,8 @@ class CarAssembler {
     AddBody();
     AddDrive();
     AddExhaust();
-    AddParts();
+    for (const Data& part : view.List("parts")) AddPart(part);
+    for (const Data& part : view.List("parts")) LinkPart(part);
   }
 
  private:
@@ -124,7 +123,9 @@ class CarAssembler {
   /// A child that shows the named picture in the given box.
   SceneObject& AddPanel(const std::string& name, const Data& box, int order) {
     const Rect place = ReadBox(box);
-    return AddPicture(root, Art(name, box), place.Center() - origin, place.Size(), order).Object();
+    SceneObject& panel = AddPicture(root, Art(name, box), place.Center() - origin, place.Size(), order).Object();
+    panel.SetName(name);
+    return panel;
   }
 
   void AddBody() {
@@ -200,7 +201,7 @@ class CarAssembler {
     breakable.physicMaterialAfterJump = bodywork;
   }
 
-  SceneObject& AddPart(const Data& part) {
+  void AddPart(const Data& part) {
     const bool onMounts = part.Has("mounts");
     SceneObject& object = AddPanel(part["name"].As<std::string>(), part["box"],
                                    onMounts ? paint_order::CarFittings : paint_order::CarPanels);
@@ -213,21 +214,28 @@ class CarAssembler {
     } else {
       object.Add<Part2D_CPI>().detachMinMaxRandom = part["hits"].As<Vec2>();
     }
-    return object;
   }
 
-  void AddParts() {
-    std::map<std::string, SceneObject*> parts;
-    for (const Data& part : view.List("parts")) parts[part["name"].As<std::string>()] = &AddPart(part);
+  /// The component of the part of that name.
+  template <class Kind>
+  Kind& PartNamed(const Data& name) const {
+    const SceneObject* object = root.FindChild(name.As<std::string>());
+    Kind* part = object ? object->Get<Kind>() : nullptr;
+    if (!part) name.Fail("names no part of the right kind");
+    return *part;
+  }
 
-    const auto panelNamed = [&](const Data& name) {
-      const auto found = parts.find(name.As<std::string>());
-      Part2D_CPI* panel = found == parts.end() ? nullptr : found->second->Get<Part2D_CPI>();
-      if (!panel) name.Fail("names no panel of this car");
-      return panel;
-    };
-    for (const Data& part : view.List("parts")) {
-      for (const Data& name : part.List("takes")) panelNamed(part["name"])->partConnected.push_back(panelNamed(name));
+  void LinkPart(const Data& part) const {
+    const Data own = part["name"];
+    for (const Data& name : part.List("takes"))
+      PartNamed<Part2D_CPI>(own).partConnected.push_back(PartNamed<Part2D_CPI>(name));
+    for (const Data& name : part.List("frees")) {
+      if (part.Has("mounts")) {
+        PartNamed<Part2D>(name).enabledOnStart = false;
+        PartNamed<Part2D>(own).partsToEnable.push_back(PartNamed<Part2D>(name));
+      } else {
+        PartNamed<Part2D_CPI>(own).partToEnabled.push_back(PartNamed<Part2D_CPI>(name));
+      }
     }
   }
 
@@ -239,7 +247,7 @@ class CarAssembler {
   Body2D& body;
   CarController& car;
   const std::shared_ptr<Surface2D> bodywork =
-      std::make_shared<Surface2D>(Surface2D{.friction = 0.5f, .bounciness = 0.2f});
+      std::make_shared<Surface2D>(Surface2D{.friction = 0.5f, .bounciness = 0.12f});
 };
 
 }  // namespace

@@ -17,7 +17,9 @@ constexpr size_t MostPointsPerContact = 4;
 constexpr float ShortestSweep = 0.02f;
 
 /// Soft ground gives way under an impact instead of stopping a body dead. Metres a second squared.
-constexpr float HardestSoftBraking = 90;
+constexpr float HardestSoftBraking = 160;
+/// At this speed, in metres a second, soft ground holds back twice as much as at a crawl.
+constexpr float DoubleSoftnessSpeed = 20;
 
 struct FixturesInBox : b2QueryCallback {
   bool ReportFixture(b2Fixture* fixture) override {
@@ -137,8 +139,10 @@ void ContactTracker2D::PostSolve(b2Contact* contact, const b2ContactImpulse* imp
 
 void ContactTracker2D::ApplySoftness(float seconds) {
   for (const Drag& drag : drags) {
-    const float momentum = b2Dot(drag.body->GetLinearVelocity(), drag.tangent) * drag.body->GetMass();
-    const float limit = std::min(drag.impulse, HardestSoftBraking * seconds * drag.body->GetMass());
+    const float speed = b2Dot(drag.body->GetLinearVelocity(), drag.tangent);
+    const float momentum = speed * drag.body->GetMass();
+    const float ploughing = drag.impulse * (1 + std::abs(speed) / DoubleSoftnessSpeed);
+    const float limit = std::min(ploughing, HardestSoftBraking * seconds * drag.body->GetMass());
     drag.body->ApplyLinearImpulseToCenter(-Clamp(momentum, -limit, limit) * drag.tangent, false);
   }
   drags.clear();

@@ -13,6 +13,7 @@
 #include "game/driving/layers.h"
 #include "game/driving/props/elevator_script.h"
 #include "game/driving/props/meteor_storm.h"
+#include "game/driving/props/part_disabler.h"
 #include "game/driving/props/water_uv_anim.h"
 #include "game/driving/triggers/collider_2d_trigger_event.h"
 #include "game/driving/triggers/ignore_game_over_anim.h"
@@ -77,7 +78,7 @@ ParticleSettings MeteorTrail() {
 }  // namespace
 
 void AddWater(const Site& site, const Data& prop) {
-  constexpr float SunkDepth = 0.6f, Deep = 500;
+  constexpr float SunkDepth = 0.6f, BedDepth = 7, WaterDrag = 5, Deep = 500;
   const float level = prop["y"].As<float>();
   const Rect area = StretchOf(prop, level - Deep, level - SunkDepth);
   const Profile surface{{{area.min.x, level}, {area.max.x, level}}};
@@ -91,9 +92,11 @@ void AddWater(const Site& site, const Data& prop) {
     flow.speedCurve = 0.4f;
   }
 
+  site.AddBed(area.min.x, area.max.x, level - BedDepth);
   SceneObject& zone = site.AddZone("Water", area);
   zone.Add<Collider2DTriggerEvent>().TriggerEnterEvent.Add(&zone, [level, burns = prop.Get("burns", false)] {
     const Vec3 place(CarController::Position().x, level, 0);
+    CarController::Instance()->CarRigid().SetLinearDrag(WaterDrag);
     SfxManager::Instance()->PlaySound(Clip::waterSplash);
     if (burns) return ParticleController::Instance()->PlayParticles(place, ParticleController::Type::destroyParticles);
     Effects::EffectMaker::Instance()->Show(Effects::EffectTypeEnum::WaterSplash, place);
@@ -114,7 +117,7 @@ void AddRoofZone(const Site& site, const Data& prop) {
 }
 
 void AddLift(const Site& site, const Data& prop) {
-  constexpr float CabinHeight = 5, ShareOfDeck = 0.2f;
+  constexpr float CabinHeight = 5, Threshold = 3.8f, ShareOfDeck = 0.2f;
   const Vec2 foot = site.PlaceOf(prop);
   const float width = ReadPositive(prop["width"]), top = prop["top"].As<float>();
   AddLiftMasts(site, foot, width, top);
@@ -135,18 +138,22 @@ void AddLift(const Site& site, const Data& prop) {
 
   // Only a car that is well aboard sets it off.
   SceneObject& cabin = platform.AddChild("Cabin");
-  auto& inside = AddCarTrigger(cabin, Shape2D::Box({width / 2, CabinHeight}, {width / 4, CabinHeight / 2}));
+  AddCarTrigger(cabin, Shape2D::Box({width - Threshold, CabinHeight}, {Threshold / 2, CabinHeight / 2}));
+  cabin.Add<Collider2DTriggerEvent>().TriggerEnterEvent.Add(&motor, &LiftMotor::Start);
   auto& carrier = cabin.Add<ElevatorScript>();
   carrier.targetTransPosY = platform.Trans();
-  auto& zone = cabin.Add<Collider2DTriggerEvent>();
+
+  // The shaft stops forgiving when the lift is up, so that a car which just stands there ends its run.
+  SceneObject& shaft =
+      site.AddZone("Shaft", {{foot.x - width / 2 + Threshold, foot.y}, {foot.x + width / 2, top + CabinHeight}});
+  auto& zone = shaft.Add<Collider2DTriggerEvent>();
   zone.ignoreGameOverVelocity = zone.ignoreGameOverUpsideDown = true;
-  zone.TriggerEnterEvent.Add(&motor, &LiftMotor::Start);
-  motor.Arrived.Add(&cabin, [&carrier, &inside] {
+  motor.Arrived.Add(&shaft, [&carrier, &shaft] {
     carrier.ForceDisableTrigger();
-    inside.SetEnabled(false);
+    shaft.Get<Collider2D>()->SetEnabled(false);
   });
 
-  auto& display = cabin.Add<IgnoreGameOverAnim>();
+  auto& display = shaft.Add<IgnoreGameOverAnim>();
   display.animOnEnterIgnoreGameOverVelocity = true;
   AddWarning(site, platform, "props/lift_sign", {0, 0.3f}, display);
 }
@@ -169,6 +176,9 @@ void AddMeteors(const Site& site, const Data& prop) {
         AddPicture(field, site.look.Art("props/meteor"), place, Vec2(1 / RockShare), paint_order::Props).Object();
     meteor.Add<Body2D>(1, true);
     meteor.Add<Collider2D>(Shape2D::Circle(0.5f));
+    auto& burnOut = meteor.Add<PartDisabler>();
+    burnOut.disappearPart = true;
+    burnOut.disappearPartDelay = 1.5f;
     trails.push_back(meteor.Add<ParticleSystem>(MeteorTrail(), paint_order::Props - 1));
   }
 

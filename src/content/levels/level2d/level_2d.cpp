@@ -14,6 +14,7 @@
 #include "game/driving/car2d/car_controller.h"
 #include "game/driving/effects/particle_controller.h"
 #include "game/driving/layers.h"
+#include "game/driving/props/part_disabler.h"
 #include "game/driving/triggers/finish_trigger.h"
 #include "game/driving/triggers/jump_trigger.h"
 #include "game/driving/triggers/trigger_reset.h"
@@ -31,6 +32,7 @@ namespace {
 constexpr float Abyss = -600;
 /// A run ends this far past the camera's last stop.
 constexpr float Overrun = 30;
+constexpr float LongestFlight = 50'000;
 
 bool ContinuesInto(const Track& track, Vec2 point) {
   const auto endsThere = [&](const Track::Ground& ground) {
@@ -53,6 +55,8 @@ void AddGrounds(const Site& site) {
     SceneObject& object = site.root.AddChild("Ground");
     object.SetLayer(layers::Ground2D);
     object.Add<Collider2D>(Outline(site.track, ground), std::make_shared<Surface2D>(ground.surface));
+    // Never set off itself, but whatever crumbles does so on hitting it.
+    object.Add<PartDisabler>().autoTrigger = false;
     const GroundPaint paint = site.look.Paint(ground.style);
     const int order = ground.base ? paint_order::Structures : paint_order::Ground;
     paint.AddFill(object, ground.profile, ground.base.value_or(Abyss), order);
@@ -79,20 +83,20 @@ void AddDistanceBoard(const Site& site, int metres) {
 }
 
 /// The start gate, the barrier behind it, and the signs along the way.
-void AddFurniture(const Site& site) {
+void AddFurniture(const Site& site, float finish) {
   constexpr int BoardSpacing = 25;
-  constexpr float BarrierSetback = 7, BarrierHeight = 2.2f;
+  constexpr float BarrierSetback = 7, BarrierHeight = 2.2f, RoomForFinish = 18;
   const Track& track = site.track;
   const auto stand = [&](const std::string& art, Vec2 foot, float height) -> SceneObject& {
     return AddStandingPicture(site.root, site.look.Art(art), foot - Vec2(0, 0.2f), height, paint_order::Signs).Object();
   };
-  stand("props/start_gate", track.PointAt(track.start + 0.3f), 5.6f);
+  stand("props/start_gate", track.PointAt(track.start + 0.3f), 5.2f);
   stand("props/tyre_wall", track.PointAt(track.start - BarrierSetback), BarrierHeight)
       .Add<Collider2D>(Shape2D::Box({1.2f, 4 * BarrierHeight}));
   for (const float share : {0.8f, 0.6f, 0.4f}) stand("props/arrow_sign", track.PointAt(track.start * share), 2.8f);
   stand("props/pennant", {0.4f, 0}, 3.4f);
   for (int metres = 2 * BoardSpacing; metres < track.end; metres += BoardSpacing) {
-    if (track.GroundAt(metres)) AddDistanceBoard(site, metres);
+    if (track.GroundAt(metres) && std::abs(metres - finish) > RoomForFinish) AddDistanceBoard(site, metres);
   }
 }
 
@@ -115,6 +119,7 @@ void AddZones(const Site& site, const Data& finish) {
 
   site.AddZone("Far End", {{beyond, Abyss}, {beyond + Overrun, Site::Ceiling}}).Add<TriggerReset>();
   site.AddZone("Abyss", {{track.start - Site::Ceiling, Abyss}, {beyond, track.floor}}).Add<TriggerReset>();
+  site.AddBed(-LongestFlight, LongestFlight, track.floor - Overrun);
 }
 
 void AddProps(const Site& site, const std::vector<Data>& props) {
@@ -159,7 +164,7 @@ void BuildLevel2D(const Data& level) {
                   {Data::Load("levels/looks/" + level["look"].As<std::string>() + ".json")}};
   AddScenery(site.root, site.look, site.track);
   AddGrounds(site);
-  AddFurniture(site);
+  AddFurniture(site, level["finish"]["x"].As<float>());
   AddZones(site, level["finish"]);
   AddProps(site, level.List("props"));
   FrameCamera(site.track, AddCar(site).Trans().Position());

@@ -18,6 +18,11 @@ SceneObject& Site::AddZone(std::string name, Rect area) const {
   return zone;
 }
 
+void Site::AddBed(float from, float to, float height) const {
+  root.AddChild("Bed").Add<Collider2D>(Shape2D::Edge({{from, height}, {to, height}}),
+                                       std::make_shared<Surface2D>(Surface2D{.softness = 2}));
+}
+
 Collider2D& AddCarTrigger(SceneObject& object, Shape2D shape) {
   object.SetLayer(game::layers::Zone2D);
   return object.Add<Collider2D>(std::move(shape), Collider2D::Trigger);

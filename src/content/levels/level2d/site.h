@@ -20,6 +20,8 @@ struct Site {
   engine::Vec2 PlaceOf(const engine::Data& prop) const;
   /// A new object at the area's lower left corner with a trigger over the area.
   engine::SceneObject& AddZone(std::string name, engine::Rect area) const;
+  /// An unseen floor, on which what has dropped out of sight comes to rest.
+  void AddBed(float from, float to, float height) const;
 
   engine::SceneObject& root;
   const Track track;

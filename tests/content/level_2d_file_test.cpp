@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "content/content.h"
+#include "content/levels/level2d/level_2d.h"
+#include "content/levels/level2d/profile.h"
+#include "engine/data/resources.h"
+#include "engine/scene/lifecycle.h"
+
+using namespace engine;
+using namespace content;
+
+namespace {
+
+TEST(Level2DFile, RoundedCornerIsAnArcOfItsRadius) {
+  const Profile profile = Profile::Read(Data::Parse("[[-50, 0], [0, 0, 20], [50, 50]]", "ramp"));
+  const Vec2 center(-20 * std::tan(glm::radians(22.5f)), 20);
+  for (size_t i = 1; i + 1 < profile.points.size(); ++i) EXPECT_NEAR(Distance(profile.points[i], center), 20, 1e-3f);
+  EXPECT_NEAR(profile.SlopeAt(30), 45, 1e-3f);
+  EXPECT_NEAR(profile.HeightAt(30), 30, 1e-3f);
+  EXPECT_EQ(profile.HeightAt(-99), 0);
+}
+
+TEST(Level2DFile, MistakesNameTheFileAndTheField) {
+  RegisterContent();
+  const std::string meadow = *Resources::Read("levels/01_meadow.json");
+  struct Case {
+    std::string right, wrong, field;
+  };
+  for (const Case& c : std::vector<Case>{{"\"start\": -", "\"start\": -9", "start"},
+                                         {"[0, 0]", "[-99, 0]", "grounds[1].points[2]"},
+                                         {"\"kind\": \"stack\"", "\"kind\": \"heap\"", "props[0].kind"},
+                                         {"\"piece\": \"hay\"", "\"piece\": \"straw\"", "props[0].piece"},
+                                         {"[3, 2, 1]", "[3, 2000000000]", "props[0].rows"},
+                                         {"\"finish\": {\"x\": ", "\"finish\": {\"x\": 9", "finish.x"}}) {
+    std::string broken = meadow;
+    broken.replace(broken.find(c.right), c.right.size(), c.wrong);
+    try {
+      const Lifecycle::BuildScope whole;
+      BuildLevel2D(Data::Parse(broken, "broken.json"));
+      ADD_FAILURE() << c.field;
+    } catch (const DataError& error) {
+      const std::string message = error.what();
+      EXPECT_NE(message.find("broken.json"), std::string::npos) << message;
+      EXPECT_NE(message.find(c.field), std::string::npos) << message;
+    }
+  }
+}
+
+}  // namespace
