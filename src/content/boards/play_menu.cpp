@@ -30,7 +30,7 @@ class FoldOut {
     switcher.hideWithBoard = true;
 
     const Placement sheet = TopLeft(-18, -18, 560, rows * RowStep + 186).WithPivot({0, 1});
-    ui::Image& rim = RoundBox(switcher.Object(), sheet, Ink, 54);
+    ui::Image& rim = Rim(switcher.Object(), sheet, 54);
     rim.hitTarget = true;
     switcher.backgroundImageAnim = Fading(rim);
     ui::Image& face = RoundBox(rim.Object(), Fill(RimWidth), White, 54 - RimWidth);

@@ -1,5 +1,6 @@
 #include "content/boards/run_board.h"
 
+#include "content/boards/progression/widgets.h"
 #include "content/boards/shell.h"
 #include "content/rigs/rig_switch.h"
 #include "content/theme/theme.h"
@@ -82,10 +83,12 @@ void AddAirCoins(Shell& shell) {
   coins.airCoinsTxt = CoinAmount(amount, Fill(), 90, Gold);
 }
 
-/// One of the jump's figures, which stays empty until the car reports it.
-Label& JumpFigure(SceneObject& parent, int row, Color color) {
-  Label& figure = Number(parent, "", BottomLeft(540, 230 - 66.f * row, 360, 62), 52, color);
-  figure.alignment.x = 0;
+/// One of the jump's figures, on a plate that appears when the car reports it.
+Label& JumpFigure(SceneObject& parent, int row, std::string_view icon, Color color) {
+  SceneObject& plate = Pill(parent, BottomLeft(530, 330 - 84.f * row, 290, 66)).Object();
+  Icon(plate, icon, Left(20, 2, 76, 76));
+  Label& figure = Number(plate, "", Fill(64, 2, 18, 0), 46, color);
+  widgets::ShowWhile(plate, [&figure] { return !figure.String().empty(); });
   return figure;
 }
 
@@ -95,12 +98,12 @@ void AddInstruments(Shell& shell) {
 
   auto& speedometer = shell.managers.Add<Speedometer>();
   SceneObject& dial = Icon(instruments, "dial", BottomLeft(180, 240, 320, 320)).Object();
-  speedometer.speedometerTxt = Number(dial, "", Bottom(0, 72, 200, 56), 44);
+  speedometer.speedometerTxt = Number(Pill(dial, Bottom(0, 44, 240, 68), Ink).Object(), "", Fill(16, 2, 16, 0), 46);
   speedometer.indicatorParent = Icon(dial, "needle", Sized(48, 144).WithPivot({0.5f, 1.f / 6})).Trans();
   speedometer.speedometerCurve = Curve::Linear(0, DialSweep, TopSpeed, -DialSweep);
-  speedometer.speedometerJumpTxt = JumpFigure(instruments, 0, Gold);
-  speedometer.speedometerDistanceTxt = JumpFigure(instruments, 1, White);
-  speedometer.speedometerFinalDistanceTxt = JumpFigure(instruments, 2, Mint);
+  speedometer.speedometerJumpTxt = JumpFigure(instruments, 0, "speed", Gold);
+  speedometer.speedometerDistanceTxt = JumpFigure(instruments, 1, "target", White);
+  speedometer.speedometerFinalDistanceTxt = JumpFigure(instruments, 2, "flag", Mint);
 
   SceneObject& boost = Group(instruments, "Boost", BottomLeft(200, 34, 280, 48));
   shell.managers.Add<BoostBar>().barImage = Bar(boost, Fill(), tones::Orange);

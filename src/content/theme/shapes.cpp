@@ -66,6 +66,12 @@ ui::Image& RoundBox(SceneObject& parent, const Placement& place, Color color, fl
   return image;
 }
 
+ui::Image& Rim(SceneObject& parent, const Placement& place, float radius) {
+  ui::Image& rim = RoundBox(parent, place, Ink, radius);
+  rim.bandWidth = 2 * RimWidth;
+  return rim;
+}
+
 ui::Image& Pill(SceneObject& parent, const Placement& place, Color color) {
   const Vec2 size = ui::AnchoredRect::Of(parent).Size() * (place.anchorMax - place.anchorMin) + place.size;
   return RoundBox(parent, place, color, std::min(size.x, size.y) / 2);
@@ -89,7 +95,7 @@ void Slab::SetTone(const Tone& tone) const {
 Slab RaisedSlab(SceneObject& parent, const Placement& place, const Tone& tone, float radius) {
   Slab slab;
   const float inner = radius - RimWidth;
-  slab.rim = RoundBox(Group(parent, "Slab", place), Fill(), Ink, radius);
+  slab.rim = Rim(Group(parent, "Slab", place), Fill(), radius);
   // Only the strip that the face leaves uncovered is drawn.
   const Placement strip{{0, 0}, {1, 0}, {0.5f, 0}, {0, RimWidth}, {-2 * RimWidth, 2 * inner + SlabDepth}};
   slab.side = RoundBox(slab.rim->Object(), strip, White, inner);

@@ -26,6 +26,8 @@ engine::ui::Image& Icon(SceneObject& parent, std::string_view name, const Placem
 engine::ui::Image& Picture(SceneObject& parent, const engine::Sprite* sprite, const Placement& place,
                            float radius = 24);
 engine::ui::Image& RoundBox(SceneObject& parent, const Placement& place, Color color, float radius = 24);
+/// An inky edge for what is then put in it at `Fill(RimWidth)`; its middle is not drawn.
+engine::ui::Image& Rim(SceneObject& parent, const Placement& place, float radius);
 /// A box with half circles for ends.
 engine::ui::Image& Pill(SceneObject& parent, const Placement& place, Color color = Shade);
 /// Gives an image the gradient of a tone's face.

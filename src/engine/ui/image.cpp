@@ -6,7 +6,8 @@
 namespace engine::ui {
 namespace {
 
-constexpr int StepsPerCorner = 6;
+constexpr uint32_t PointsPerCorner = 7;
+constexpr uint32_t PointsPerRing = 4 * PointsPerCorner;
 
 /// Maps a part of an image's sprite onto an area, in one of several shapes.
 class ImagePainter {
@@ -111,30 +112,44 @@ class ImagePainter {
     for (uint32_t i = 2; i < corners.size(); ++i) indices.insert(indices.end(), {0, i - 1, i});
   }
 
-  /// A fan, and around it a rim one pixel wide that fades out.
-  void AddRounded() {
+  /// Points all round the rounded edge, that far inside it. Returns the index of the first.
+  uint32_t AddRing(float inset, float opacity = 1) {
+    const auto first = static_cast<uint32_t>(corners.size());
     const Vec2 size = area.Size();
     const float radius = std::min({image.cornerRadius, size.x / 2, size.y / 2});
-    const float halfPixel = 0.5f / context.PixelsPerUnit();
     const Vec2 quadrants[] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
     for (int quadrant = 0; quadrant < 4; ++quadrant) {
       const Vec2 centre = size / 2.f + quadrants[quadrant] * (size / 2.f - radius);
-      for (int step = 0; step <= StepsPerCorner; ++step) {
-        const float angle = (quadrant + static_cast<float>(step) / StepsPerCorner) * Pi / 2;
-        const Vec2 outwards(std::cos(angle), std::sin(angle));
-        AddPoint((centre + outwards * (radius - halfPixel)) / size);
-        AddPoint((centre + outwards * (radius + halfPixel)) / size, 0);
+      for (uint32_t step = 0; step < PointsPerCorner; ++step) {
+        const float angle = (quadrant + step / (PointsPerCorner - 1.f)) * Pi / 2;
+        AddPoint((centre + Vec2(std::cos(angle), std::sin(angle)) * (radius - inset)) / size, opacity);
       }
     }
-    const auto count = static_cast<uint32_t>(corners.size());
-    for (uint32_t i = 0; i < count; i += 2) {
-      const uint32_t next = (i + 2) % count;
-      AddQuad(i, i + 1, next + 1, next);
-      // Each corner is a small fan of its own, for long thin triangles are slow to draw.
-      const uint32_t cornerStart = i - i % (count / 4), apex = next % (count / 4) == 0 ? 0 : cornerStart;
-      if (i != apex && next != 0) indices.insert(indices.end(), {apex, i, next});
-      if (apex != cornerStart) indices.insert(indices.end(), {0, cornerStart, i});
+    return first;
+  }
+
+  void JoinRings(uint32_t inner, uint32_t outer) {
+    for (uint32_t i = 0; i < PointsPerRing; ++i) {
+      const uint32_t next = (i + 1) % PointsPerRing;
+      AddQuad(inner + i, outer + i, outer + next, inner + next);
     }
+  }
+
+  /// Each corner is a small fan of its own, for long thin triangles are slow to draw.
+  void FillRing(uint32_t ring) {
+    for (uint32_t start = ring; start < ring + PointsPerRing; start += PointsPerCorner) {
+      const uint32_t end = start + PointsPerCorner - 1;
+      for (uint32_t i = start + 1; i < end; ++i) indices.insert(indices.end(), {start, i, i + 1});
+      if (start != ring) AddQuad(ring, start - 1, start, end);
+    }
+  }
+
+  /// The edge fades out over one pixel.
+  void AddRounded() {
+    const float halfPixel = 0.5f / context.PixelsPerUnit();
+    const uint32_t edge = AddRing(halfPixel);
+    JoinRings(edge, AddRing(-halfPixel, 0));
+    image.bandWidth > 0 ? JoinRings(AddRing(image.bandWidth), edge) : FillRing(edge);
   }
 
   static inline std::vector<DrawList::Corner> corners;

@@ -100,7 +100,7 @@ void BuildCard(SceneObject& root) {
   LeadsTo(card.ButtonClickedEvent, root, Board::playMenu);
   SceneObject& face = FaceOf(*card.button);
 
-  SceneObject& frame = RoundBox(face, Fill(14, 14, 524, 14), Ink, 32).Object();
+  SceneObject& frame = Rim(face, Fill(14, 14, 524, 14), 32).Object();
   ui::Image& backdrop = RoundBox(frame, Fill(RimWidth), Color::Hex(0x7fd0ff), 26);
   backdrop.lowerTint = Color::Hex(0x88a8f0);
   Icon(frame, "rays", Fill(10), White.WithAlpha(0.6f));

@@ -57,7 +57,7 @@ void AddTitle(const BoardBuilder& playMenu) {
 }
 
 void AddPicture(LevelSelectButton& card, SceneObject& face) {
-  SceneObject& frame = RoundBox(face, Fill(14, 142, 14, 14), Ink, 32).Object();
+  SceneObject& frame = Rim(face, Fill(14, 142, 14, 14), 32).Object();
   card.levelImage = Picture(frame, nullptr, Fill(RimWidth), 26);
   card.lockedColor = Color::Hex(0x7580b0);
   card.lockedContent = Icon(frame, "lock", Centre(0, 0, 150, 150)).Object();
