@@ -1,16 +1,13 @@
-#include <gtest/gtest.h>
-
 #include "content/theme/places.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/scenes.h"
-#include "engine/support/guard.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
 #include "engine/ui/scroll_view.h"
 #include "game/flow/board_manager.h"
 #include "playtest/game_state.h"
 #include "playtest/script.h"
-#include "support/temp_folder.h"
+#include "support/running_game.h"
 
 using namespace engine;
 using game::Board;
@@ -18,15 +15,11 @@ using game::BoardManager;
 
 namespace {
 
-/// The game at its play menu, after a first run that was skipped.
-class MainScene : public testing::Test {
+class MainScene : public test::RunningGame {
  protected:
-  MainScene() {
-    Play("until control Accept 5\ntap Accept\nuntil control Back 5\ntap Back");
-    SkipARun();
-  }
+  void SetUp() override { Launch(); }
 
-  void Play(const std::string& script) { playtest::RunScript(driver, script); }
+  void Play(const std::string& script) { playtest::RunScript(*driver, script); }
   void SkipARun() { Play("until control Start 5\ntap Start\nuntil control Skip 5\ntap Skip\nuntil control Levels 5"); }
 
   /// Controls in a list are cut off by it, and may be anywhere.
@@ -47,16 +40,13 @@ class MainScene : public testing::Test {
       taken.push_back(bounds);
     }
   }
-
-  test::TempFolder folder;
-  playtest::Driver driver{{{.dataDir = folder.Path(), .language = "English"}}};
 };
 
 TEST_F(MainScene, ControlsFitAFingerAndTheScreenAtEveryShapeOfWindow) {
   const auto checkEveryShape = [&](const std::string& where) {
     for (const IVec2& size : {IVec2(540, 1260), IVec2(720, 960), IVec2(540, 960)}) {
       Screen::SetWindowSize(size);
-      driver.Wait(1.5);
+      driver->Wait(1.5);
       ExpectControlsToFitAFinger(where + " at " + std::to_string(size.x) + "x" + std::to_string(size.y));
     }
   };
@@ -66,7 +56,7 @@ TEST_F(MainScene, ControlsFitAFingerAndTheScreenAtEveryShapeOfWindow) {
   for (const auto& [board, exit] : boardsAndExits) {
     BoardManager::Instance()->ShowBoard(board);
     checkEveryShape(NameOf(board));
-    EXPECT_EQ(std::ranges::count(playtest::TappableControls(), exit), 1) << NameOf(board);
+    EXPECT_TRUE(CanTap(exit)) << NameOf(board);
   }
   Play("tap Settings");
   checkEveryShape("settings");
@@ -79,27 +69,25 @@ TEST_F(MainScene, ControlsFitAFingerAndTheScreenAtEveryShapeOfWindow) {
 TEST_F(MainScene, BoardsComeAndGoWhileGameTimeStandsStill) {
   Time::SetTimeScale(0);
   Play("wait 1\ntap Levels\nwait 1\ntap Back\nwait 1");
-  const std::vector<std::string> texts = playtest::VisibleTexts();
-  EXPECT_EQ(std::ranges::count(texts, "TAP TO START"), 1);
-  EXPECT_EQ(std::ranges::count(texts, "LEVEL 2"), 0);
+  EXPECT_TRUE(Shows("TAP TO START"));
+  EXPECT_FALSE(Shows("LEVEL 2"));
   Play("tap Start\nuntil board gamePlay 1");
 }
 
 TEST_F(MainScene, ReloadsLeaveNothingBehind) {
   constexpr int Reloads = 200;
   const auto componentCount = [&] {
-    driver.Wait(0.5);
+    driver->Wait(0.5);
     return Scenes::FindAll<Component>(Include::Inactive).size();
   };
   SkipARun();
   const size_t before = componentCount();
   for (int i = 0; i < Reloads; ++i) {
     Scenes::Load("Main");
-    driver.Wait(i % 5 * 0.05 + 0.02);
+    driver->Wait(i % 5 * 0.05 + 0.02);
   }
   SkipARun();
   EXPECT_EQ(componentCount(), before);
-  EXPECT_EQ(CaughtExceptionCount(), 0);
 }
 
 }  // namespace

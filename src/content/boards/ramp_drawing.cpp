@@ -44,6 +44,7 @@ void AddStartHint(Shell& shell, LineCreator& drawing) {
 
   ui::Button& start =
       TextButton(Pulse(Group(drawing.tapGuiAnim->Object(), "Pulse"), 0.05f), "Start", "tap_to_start", Fill());
+  start.Object().GetInChildren<Label>()->SetWrapping(Halvory::Localization::WrapMode::Allowed);
   // On the press, so that the same touch goes on to drive.
   start.Pressed.Add(&drawing, &LineCreator::StartGameplay);
 

@@ -1,6 +1,5 @@
 #include "content/boards/run_board.h"
 
-#include "content/boards/progression/widgets.h"
 #include "content/boards/shell.h"
 #include "content/rigs/rig_switch.h"
 #include "content/theme/theme.h"
@@ -39,6 +38,15 @@ class HoldHint : public Component {
   }
 
   Ref<ui::TransparencyGroup> group;
+};
+
+/// Keeps its object transparent while a text under it is empty.
+class SeenWithText : public Component {
+ public:
+  Ref<ui::Text> text;
+
+ private:
+  void OnLateFrame() override { Object().GetOrAdd<ui::TransparencyGroup>().alpha = text->String().empty() ? 0 : 1; }
 };
 
 /// A group that is there only on one car's levels.
@@ -88,7 +96,7 @@ Label& JumpFigure(SceneObject& parent, int row, std::string_view icon, Color col
   SceneObject& plate = Pill(parent, BottomLeft(530, 330 - 84.f * row, 290, 66)).Object();
   Icon(plate, icon, Left(20, 2, 76, 76));
   Label& figure = Number(plate, "", Fill(64, 2, 18, 0), 46, color);
-  widgets::ShowWhile(plate, [&figure] { return !figure.String().empty(); });
+  plate.Add<SeenWithText>().text = figure;
   return figure;
 }
 

@@ -62,13 +62,17 @@ TEST_F(InterfaceDrawing, FillAmounts) {
 }
 
 TEST_F(InterfaceDrawing, SlicedAndRoundedCornersKeepTheirRadius) {
-  AddImage(root, Box({0, 300}, {800, 400}), Red).sprite = Sprite::Find("ui/round_96");
+  ui::Image& sliced = AddImage(root, Box({0, 300}, {800, 400}), Red);
+  sliced.sprite = Sprite::Find("ui/round_48");
+  sliced.borderScale = 2;
   AddImage(root, Box({0, -300}, {800, 400}), Red).cornerRadius = 96;
   Shoot();
   for (const float side : {1.f, -1.f}) {
     EXPECT_EQ(At({385, side * 485}), Pixel(colors::Black));
     EXPECT_EQ(At({355, side * 455}), Pixel(Red));
-    EXPECT_EQ(At({290, side * 490}), Pixel(Red));
+    for (const Vec2& inside : {Vec2(290, 490), Vec2(-380, 300), Vec2(0, 300), Vec2(-350, 150), Vec2(350, 150)}) {
+      EXPECT_EQ(At(inside * Vec2(1, side)), Pixel(Red));
+    }
   }
 }
 
