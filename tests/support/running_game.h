@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "engine/platform/settings.h"
 #include "engine/support/guard.h"
 #include "game/flow/board_manager.h"
@@ -11,27 +9,20 @@
 #include "game/progression/wallet/coins_manager.h"
 #include "playtest/driver.h"
 #include "playtest/game_state.h"
-#include "support/temp_folder.h"
+#include "support/save.h"
 
 namespace test {
 
 /// The whole game in the test's own process, for a player who has been through the first launch and the first run.
 class RunningGame : public testing::Test {
  protected:
-  using Stored = std::map<std::string, int64_t>;
+  using Stored = test::Stored;
 
   static constexpr int64_t Now = 1'800'000'000;
 
   /// Starts with these settings on top of that player's, and waits until the first board has come to rest.
   void Launch(Stored stored = {}, std::string_view remoteJson = "{}") {
-    stored.insert({{"attemptsCounter", 1}, {"ChoosedLanguageOnLaunch", 1}});
-    for (const char* consent : {"PrivacyPolicy", "Analytics", "Profiling", "Over16YearsOld"}) {
-      stored.emplace(std::string("consent_status_") + consent, 1);
-    }
-    std::string json;
-    for (const auto& [key, value] : stored)
-      json += (json.empty() ? "{\"" : ",\"") + key + "\":" + std::to_string(value);
-    folder.Write("settings.json", json + "}");
+    WriteSave(folder, std::move(stored));
     options.dataDir = folder.Path();
     options.remote = folder.Write("remote.json", remoteJson);
     options.language = "English";
