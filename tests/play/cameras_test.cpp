@@ -49,13 +49,39 @@ TEST_F(Cameras, ThePreviewRunsOnlyWhileTheCarBoardShows) {
 TEST_F(Cameras, TheResultsBoardSavesAScreenshot) {
   Launch();
   driver->Press({0.5f, 0.5f});
-  ASSERT_TRUE(driver->Until([] { return CurrentBoard() == Board::resultPage; }, 60));
+  driver->Wait(5);
   driver->Release();
+  ASSERT_TRUE(driver->Until([] { return CurrentBoard() == Board::resultPage; }, 60));
   driver->Wait(4);
   Tap("Screenshot");
   const auto picture = Image::Decode(folder.Read("screenshot.png"));
   ASSERT_TRUE(picture);
   EXPECT_EQ(IVec2(picture->width, picture->height), IVec2(1024));
+}
+
+TEST_F(Cameras, TheTvCameraTakesOverAtTheStartAndHandsBackAfterItsLastAngle) {
+  Launch({{"lu3", 1}, {"currentSelectedLevelPrefsID", 3}}, R"({"_GAME_DEBUG": "true"})");
+  Camera* chase = game::CameraMove::Instance()->cam;
+  const Transform& car = *game::CameraMove::Instance()->target;
+  for (const char* control : {"Developer", "TvCamera", "TvAngle", "TvAngle", "TvAngle"}) Tap(control);
+  EXPECT_TRUE(Shows("TV 4"));
+  EXPECT_EQ(Camera::AllEnabled(), std::vector{chase});
+
+  driver->Press({0.05f, 0.5f});
+  driver->Wait(1);
+  driver->Release();
+  Camera* tv = Scenes::Find<game::TVCamera>()->Get<Camera>();
+  EXPECT_EQ(Camera::AllEnabled(), std::vector{tv});
+  EXPECT_EQ(tv->Trans().Parent(), &car);
+
+  driver->Tap("TvAngleNow");
+  driver->Tap("TvAngleNow");
+  EXPECT_EQ(Camera::AllEnabled(), std::vector{chase});
+
+  driver->Tap("TvAngleNow");
+  driver->Frame();
+  EXPECT_EQ(tv->Trans().Parent(), nullptr);
+  EXPECT_LT(Angle(tv->Trans().Forward(), car.Position() - tv->Trans().Position()), 1);
 }
 
 TEST_F(Cameras, TheTvCameraLeavesA2DLevelAlone) {
