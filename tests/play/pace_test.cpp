@@ -1,0 +1,68 @@
+#include "content/rigs/rig_switch.h"
+#include "engine/ui/button.h"
+#include "game/progression/levels/level_select_controller.h"
+#include "game/progression/upgrades/upgrade_button.h"
+#include "support/running_game.h"
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+/// A new player who only holds, takes the coins, buys the cheapest upgrade while any is affordable, and watches no
+/// video.
+class Pace : public test::RunningGame {
+ protected:
+  /// False when nothing was affordable.
+  bool Shop() {
+    bool bought = false;
+    while (const UpgradeButton* card = CheapestAffordable()) {
+      driver->Tap(card->button->Object().Name());
+      bought = true;
+    }
+    return bought;
+  }
+
+  /// True when the run finished the level.
+  bool PlayRun() {
+    const bool boostsInFlight = content::RigSwitch::Current() == content::Rig::Car3D;
+    driver->Tap("Start");
+    driver->Press({0.5f, 0.5f});
+    EXPECT_TRUE(driver->Until([] { return playtest::GameState::Read().launched; }, 30));
+    if (boostsInFlight) driver->Wait(4);
+    driver->Release();
+    EXPECT_TRUE(driver->Until([] { return CurrentBoard() == Board::resultPage; }, 45));
+    driver->Wait(5);
+    const bool finished = CanTap("NextLevel");
+    Tap(finished ? "NextLevel" : "Get");
+    return finished;
+  }
+
+ private:
+  static const UpgradeButton* CheapestAffordable() {
+    std::vector<UpgradeButton*> cards = Scenes::FindAll<UpgradeButton>();
+    std::erase_if(cards, [](const UpgradeButton* card) { return card->price > Coins(); });
+    return cards.empty() ? nullptr : std::ranges::min(cards, {}, &UpgradeButton::price);
+  }
+};
+
+TEST_F(Pace, TheWholeCampaignCanBePlayedWithoutVideosAndNearlyEveryRunPaysForAnUpgrade) {
+  Launch();
+  const int levelCount = LevelSelectController::Instance()->LevelCount();
+  int allRuns = 0, runsWithoutUpgrade = 0;
+  for (int level = 0; level < levelCount; ++level) {
+    ASSERT_EQ(LevelSelectController::CurrentLevelIndex(), level);
+    const int mostRuns = level == 0 ? 4 : 10;
+    int runs = 0;
+    for (bool finished = false; !finished;) {
+      ASSERT_LE(++runs, mostRuns) << "on level " << level + 1;
+      finished = PlayRun();
+      runsWithoutUpgrade += !Shop();
+    }
+    allRuns += runs;
+  }
+  EXPECT_GE(allRuns, 2 * levelCount);
+  EXPECT_LE(runsWithoutUpgrade, allRuns / 10);
+}
+
+}  // namespace
