@@ -93,7 +93,7 @@ void AddAirCoins(Shell& shell) {
 
 /// One of the jump's figures, on a plate that appears when the car reports it.
 Label& JumpFigure(SceneObject& parent, int row, std::string_view icon, Color color) {
-  SceneObject& plate = Pill(parent, BottomLeft(530, 330 - 84.f * row, 290, 66)).Object();
+  SceneObject& plate = Pill(parent, BottomLeft(535, 202 - 84.f * row, 290, 66)).Object();
   Icon(plate, icon, Left(20, 2, 76, 76));
   Label& figure = Number(plate, "", Fill(64, 2, 18, 0), 46, color);
   plate.Add<SeenWithText>().text = figure;
