@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/transparency_group.h"
 #include "game/driving/car3d/boost_bar.h"
+#include "game/driving/car3d/rear_wheel_drive.h"
 #include "game/driving/readouts/distance_manager.h"
 #include "game/driving/readouts/speedometer.h"
 #include "game/flow/animation/animated_object.h"
@@ -174,8 +175,11 @@ void AddHoldHint(Shell& shell) {
 
 void AddSkip(Shell& shell) {
   SceneObject& corner = shell.run.Control(BottomRight(105, BannerStripHeight + 95, 140, 148), From::right).Object();
-  AnswersBackKey(IconButton(corner, "Skip", "skip", Fill()))
-      .Clicked.Add(&shell.gameManager, &GameManager::ButtonSoftResetGameplay);
+  AnswersBackKey(IconButton(corner, "Skip", "skip", Fill())).Clicked.Add(&shell.gameManager, [] {
+    RearWheelDrive* car = RearWheelDrive::Instance();
+    if (car && car->Enabled() && car->CanUseSoftReset()) return car->TrySoftResetGameplay();
+    GameManager::Instance()->ButtonSoftResetGameplay();
+  });
 }
 
 }  // namespace

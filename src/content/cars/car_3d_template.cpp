@@ -35,11 +35,13 @@ using Combine = PhysicsMaterial3D::Combine;
 using Kind = CarModel::Part::Kind;
 
 constexpr PhysicsMaterial3D Ice{.friction = 0, .frictionCombine = Combine::Minimum};
-constexpr PhysicsMaterial3D Metal{0.3f, 0.3f, Combine::Minimum, Combine::Maximum};
+constexpr PhysicsMaterial3D Metal{0.55f, 0.35f, Combine::Minimum, Combine::Maximum};
 constexpr PhysicsMaterial3D Rubber{0.8f, 0.55f, Combine::Average, Combine::Maximum};
 
-/// Low, so that the strongest engine cannot lift the nose.
-constexpr float MassHeight = 0.6f;
+/// Between the centre of mass and where the wheels push. Short, so that the strongest engine cannot lift the nose.
+constexpr float TractionLever = 0.12f;
+/// The most that uneven ground twists the car at its first hit, in radians a second.
+constexpr Vec3 CrashTwist{0, 2.5f, 5};
 constexpr float AirDrag = 0.02f;
 /// From the first hit on; the brakes alone would take most of a minute.
 constexpr float RunOutDrag = 0.55f;
@@ -143,10 +145,12 @@ class CarBuilder {
     return whole;
   }
 
+  float MassHeight() const { return model.lowerBody.Center().y; }
+
   void SetUpDriving() {
-    rigid.SetMassBox({0, std::max(MassHeight, car.floor), 0}, Whole().Size());
+    rigid.SetMassBox({0, MassHeight(), 0}, Whole().Size());
     rigid.drag = AirDrag;
-    rigid.angularDrag = 0.08f;
+    rigid.angularDrag = 0.05f;
     rigid.maxAngularVelocity = 9;
     root.Add<Suspension>().dampingRatio = 0.5f;
     root.Add<StallGuard>();
@@ -158,7 +162,12 @@ class CarBuilder {
     drive.skidmarkWidth = car.wheelWidth;
     const float gearing = car.wheelRadius / TunedWheelRadius3D * car.weight / TunedCarMass3D;
     drive.additionalEvents.ParametersSetEvent.Add(&drive, [&drive = drive, gearing] { drive.maxTorque *= gearing; });
-    drive.additionalEvents.FirstCollisionEvent.Add(&rigid, [&rigid = rigid] { rigid.drag = RunOutDrag; });
+    drive.additionalEvents.FirstCollisionEvent.Add(&rigid, [&rigid = rigid] {
+      rigid.drag = RunOutDrag;
+      // For the next step, by when the landing has taken the car off its rails.
+      const Vec3 twist = CrashTwist * Random::OnUnitSphere();
+      rigid.AddTorque(twist / Time::PhysicsStepLength, ForceMode::Acceleration);
+    });
   }
 
   /// A box that a blow from `direction` squeezes towards its far side.
@@ -270,6 +279,7 @@ class CarBuilder {
     wheel.mass = car.weight / 60;
     wheel.dampingRate = 0.1f;
     wheel.suspensionDistance = car.wheelRadius * 0.5f;
+    wheel.tractionHeight = MassHeight() - wheel.suspensionDistance / 2 - TractionLever;
     wheel.forwardFriction = {4, 2.6f, 8, 2.4f};
     wheel.sidewaysFriction = {0.35f, 1.1f, 0.9f, 0.8f};
     (centre.z > 0 ? damage.frontWheelColliders : damage.rearWheelColliders).push_back(wheel);

@@ -11,7 +11,7 @@ class ChaseFraming : public engine::Component {
   // Metres from a car of the first car's size.
   float waiting = 12.5f;
   float downhill = 4.9f;
-  float flying = 7.5f;
+  float flying = 8.2f;
   float landing = 15;
   float finished = 19;
 

@@ -44,8 +44,8 @@ CameraMove& AddChaseCamera(SceneObject& parent) {
   chase.deltaVector0 = chase.deltaVector1 = axis::Up * framing.waiting;
   chase.velocityMagnitudeRotationFactor = 0.07f;
   chase.rotationEuler0 = {-78, 0, 0};
-  chase.rotationEuler1 = {-68, 0, 0};
-  chase.flyingAndLandingTargetRotationEuler = {-66, 48, 0};
+  chase.rotationEuler1 = {-65, 0, 0};
+  chase.flyingAndLandingTargetRotationEuler = {-69, 48, 0};
   chase.finishTargetRotationEuler = {-62, 48, 0};
   chase.additionalDeltaVectorLiveOps = {0, 40, 0};
   chase.additionalDeltaVectorCloseToTarget = {0, 22, 0};

@@ -9,25 +9,25 @@ namespace content {
 void TuneCar3D(game::CarParameterManager& upgrades) {
   upgrades.minParameters = {.frictionSlip = 4,
                             .frictionValue = 2.6f,
-                            .torque = 450,
+                            .torque = 260,
                             .accelerationBoost = 10,
-                            .flyingBoost = 6,
+                            .flyingBoost = 4,
                             .flyingBoostTime = 1,
-                            .jumpBoost = 0.4f};
+                            .jumpBoost = 0.25f};
   upgrades.maxParameters = {.frictionSlip = 2.5f,
                             .frictionValue = 3.2f,
-                            .torque = 6000,
+                            .torque = 5400,
                             .accelerationBoost = 12,
                             .flyingBoost = 12,
                             .flyingBoostTime = 2,
-                            .jumpBoost = 1.1f};
+                            .jumpBoost = 1};
   upgrades.max200Parameters = {.frictionSlip = 2,
                                .frictionValue = 3.6f,
-                               .torque = 7500,
+                               .torque = 6400,
                                .accelerationBoost = 14,
                                .flyingBoost = 13,
                                .flyingBoostTime = 2.3f,
-                               .jumpBoost = 1.2f};
+                               .jumpBoost = 1.1f};
   upgrades.tiresUpgradeSteps = 60;
 }
 

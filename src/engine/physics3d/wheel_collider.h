@@ -42,6 +42,8 @@ class WheelCollider : public Collider3D {
   float suspensionDistance = 0.3f;  ///< Metres.
   float spring = 35000;             ///< Newtons a metre.
   float damper = 4500;              ///< Newtons for each metre a second.
+  /// Metres above the ground at which driving and braking push the body. Nearer its centre of mass, they pitch it less.
+  float tractionHeight = 0;
   WheelFrictionCurve forwardFriction;
   WheelFrictionCurve sidewaysFriction{0.2f, 1, 0.5f, 0.75f};
 

@@ -78,6 +78,7 @@ void Vehicle::Drive(btScalar step) {
     row.radius = collider.radius;
     row.inertia = collider.mass * collider.radius * collider.radius / 2;
     row.dampingRate = collider.dampingRate;
+    row.tractionHeight = collider.tractionHeight;
     row.motorTorque = collider.motorTorque;
     row.brakeTorque = std::max(collider.brakeTorque, 0.f);
     row.spring = collider.spring;

@@ -49,7 +49,7 @@ class WheelSolver {
   WheelSolver(const btRigidBody& body, WheelRow& wheel, btScalar step) : wheel(wheel), step(step) {
     if (wheel.grounded) {
       up = Axis(body, wheel.point, wheel.normal);
-      forward = Axis(body, wheel.point, wheel.forward);
+      forward = Axis(body, wheel.point + wheel.normal * wheel.tractionHeight, wheel.forward);
       sideways = Axis(body, wheel.point, wheel.sideways);
       MeasureSlips(body.getLinearVelocity(), body.getAngularVelocity());
     }

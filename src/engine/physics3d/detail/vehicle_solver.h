@@ -12,7 +12,7 @@ namespace engine::physics3d {
 
 /// One wheel for one step: what it is, what it stands on, and what the solver makes of that.
 struct WheelRow {
-  btScalar radius, inertia, dampingRate;
+  btScalar radius, inertia, dampingRate, tractionHeight;
   btScalar motorTorque, brakeTorque;
   btScalar spring, damper;
   btScalar springForce;  ///< At the present extension, at rest.
