@@ -49,7 +49,7 @@ OffscreenContext::~OffscreenContext() {
   eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
   eglDestroyContext(display, context);
   eglDestroySurface(display, surface);
-  eglTerminate(display);
+  // The display belongs to the whole process and stays open: closing it unloads the driver, which leaks.
 }
 
 }  // namespace engine
