@@ -85,6 +85,7 @@ TEST_F(Upgrades, The3DParametersRunThroughThreeSetsAndFollowTheMissionInLiveOps)
   board.maxParameters = {.torque = 200, .flyingBoost = 10};
   board.max200Parameters = {.torque = 600, .flyingBoost = 20};
   board.engineUpgradeSteps = 50;
+  board.tiresUpgradeSteps = 100;
   const std::pair<int, float> cases[] = {{0, 100}, {25, 150}, {80, 200}, {150, 400}, {199, 596}, {900, 600}};
   for (const auto& [level, torque] : cases) {
     UpgradeLevels::SetEngine(level);
