@@ -3,6 +3,7 @@
 #include <csignal>
 
 #include "support/player.h"
+#include "support/save.h"
 
 namespace test {
 namespace {
@@ -32,9 +33,7 @@ TEST(Privacy, ThePopupComesOnceAndAgainFromTheSettings) {
 
 TEST(Privacy, WithAnalyticsDeniedNothingIsRecorded) {
   const TempFolder data;
-  data.Write("settings.json",
-             R"({"consent_status_PrivacyPolicy": 1, "consent_status_Analytics": 2, "consent_status_Profiling": 1,
-                                  "consent_status_Over16YearsOld": 1, "ChoosedLanguageOnLaunch": 1})");
+  WriteSave(data, {{"consent_status_Analytics", 2}});
   Player(data).Do("wait 2\n" + RunAndWatchVideo);
   EXPECT_EQ(data.Read("analytics.jsonl"), "");
 }

@@ -177,7 +177,7 @@ TEST_F(Ads, TheVendorsRetriesDouble) {
 }
 
 TEST_F(Ads, IronSourceGetsTheSegmentAndHonoursCaps) {
-  settings.insert({{"qfsdk_showed_video", "8"}, {"qfsdk_canceled_video", "2"}});
+  settings.insert({{"qfsdk_showed_video", 8}, {"qfsdk_canceled_video", 2}});
   remote.Set("ironsource_segment_custom_property_name", "tier").Set("ironsource_segment_custom_property_value", "gold");
   SetUpHost();
   engine::Device::Current().systemMemoryMB = 2048;
@@ -252,7 +252,8 @@ TEST_F(Impressions, AreSentInOrderWithGrowingWaitsOfGameTime) {
 }
 
 TEST_F(Impressions, ARefusedOneAndADamagedQueueAreDroppedWithALogLine) {
-  settings["MP_IMP_LIST"] = R"("[{}, 7")";
+  SetUpHost();
+  Settings::SetString("MP_IMP_LIST", "[{}, 7");
   Start();
   EXPECT_EQ(console.Count("Can't Deserialize impression list"), 1);
   for (const auto& [reply, line] : {std::pair{R"({"status": "no", "message": "stale"})", "Server Error :: stale"},
@@ -265,7 +266,9 @@ TEST_F(Impressions, ARefusedOneAndADamagedQueueAreDroppedWithALogLine) {
 }
 
 TEST_F(Impressions, EachRevenueFloorIsReportedOnceWhenItIsExceeded) {
-  settings.insert({{"QF_LIFETIME_REVENUE", R"("0.25")"}, {"event_ad_revenue_over_0_1_tracked", "1"}});
+  settings["event_ad_revenue_over_0_1_tracked"] = 1;
+  SetUpHost();
+  Settings::SetString("QF_LIFETIME_REVENUE", "0.25");
   Start();
   const auto reported = [&](const char* floor) { return Events(std::string("ad_revenue_over_") + floor).size(); };
   Report(R"({"revenue": 0.25})");

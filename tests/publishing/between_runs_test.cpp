@@ -112,7 +112,7 @@ TEST_F(BetweenRuns, AReviewAddressOfAnotherSchemeIsNotOpened) {
 }
 
 TEST_F(BetweenRuns, EachRunIsReportedUnderTwoNamesWhileTheLastFetchHasSucceeded) {
-  settings["engineUpgradeIndex"] = "4";
+  settings["engineUpgradeIndex"] = 4;
   Launch();
   FinishRun();
   EXPECT_EQ(Events("LEVEL_START_1").size(), 1u);

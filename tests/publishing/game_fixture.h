@@ -16,7 +16,6 @@ class GameFixture : public Installation {
   GameFixture() {
     options.language = "English";
     options.now = LaunchTime;
-    settings.insert({{"ChoosedLanguageOnLaunch", "1"}, {"attemptsCounter", "1"}});
   }
   ~GameFixture() override {
     player.reset();

@@ -10,7 +10,7 @@
 #include "engine/platform/platform.h"
 #include "playtest/driver.h"
 #include "support/console_capture.h"
-#include "support/temp_folder.h"
+#include "support/save.h"
 
 namespace test {
 
@@ -25,17 +25,9 @@ inline std::string ProviderName(const testing::TestParamInfo<Provider>& info) {
 /// A data folder with remote values, whose player has accepted the privacy popup. Change it before the launch.
 class Installation : public testing::Test {
  protected:
-  Installation() {
-    for (const std::string type : {"PrivacyPolicy", "Analytics", "Profiling", "Over16YearsOld"}) {
-      settings["consent_status_" + type] = "1";
-    }
-  }
-
   /// Writes the files, and gives the options that name them.
   playtest::Options Prepare() {
-    std::string json;
-    for (const auto& [key, value] : settings) json += (json.empty() ? "\"" : ",\"") + key + "\":" + value;
-    folder.Write("settings.json", "{" + json + "}");
+    WriteSave(folder, settings);
     if (provider == Provider::MoPub) remote.Set("ads_mediation", "MP");
     options.dataDir = folder.Path();
     options.remote = folder.Write("remote.json", remote.ToString());
@@ -67,8 +59,7 @@ class Installation : public testing::Test {
   playtest::Options options;
   Provider provider = Provider::IronSource;
   engine::JsonObject remote;
-  /// Values as JSON.
-  std::map<std::string, std::string> settings;
+  Stored settings;
 };
 
 }  // namespace test

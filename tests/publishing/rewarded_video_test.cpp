@@ -92,31 +92,40 @@ struct Upgrade {
   const char* name;
   int level;
   const char *control, *key, *bonus, *event;
+  /// How the button's level ends afterwards. The 2D engine shows only what was gained on the present level.
+  const char* shownLevel = " 92";
 };
 
 class UpgradeVideo : public RewardedVideo, public testing::WithParamInterface<Upgrade> {};
 INSTANTIATE_TEST_SUITE_P(, UpgradeVideo,
                          testing::Values(Upgrade{"Engine2D", 1, "UpgradeEngine", "engineUpgradeIndex", "upgrade_engine",
-                                                 "UPGRADE_ENGINE_FOR_VIDEO"},
+                                                 "UPGRADE_ENGINE_FOR_VIDEO", " 2"},
                                          Upgrade{"Bonus2D", 1, "UpgradeBonus", "offlineEarningUpgradeIndex",
+                                                 "upgrade_bonus", "UPGRADE_BONUS_FOR_VIDEO"},
+                                         Upgrade{"Engine3D", 3, "UpgradeEngine", "engineUpgradeIndex", "upgrade_engine",
+                                                 "UPGRADE_ENGINE_FOR_VIDEO"},
+                                         Upgrade{"Boost3D", 3, "UpgradeBoost", "tiresUpgradeIndex", "upgrade_boost",
+                                                 "UPGRADE_BOOST_FOR_VIDEO"},
+                                         Upgrade{"Bonus3D", 3, "UpgradeBonus", "offlineEarningUpgradeIndex",
                                                  "upgrade_bonus", "UPGRADE_BONUS_FOR_VIDEO"}),
                          [](const auto& info) { return info.param.name; });
 
 TEST_P(UpgradeVideo, RaisesTheUpgradeOnTheBoardThatAsked) {
   const Upgrade& upgrade = GetParam();
   // Only this upgrade is too dear, so it is the one that offers a video.
-  const std::string level = std::to_string(upgrade.level);
-  settings.insert(
-      {{"currentSelectedLevelPrefsID", level}, {"lu" + level, "1"}, {"coinsValue", "1000"}, {upgrade.key, "90"}});
+  settings = {{"currentSelectedLevelPrefsID", upgrade.level},
+              {"lu" + std::to_string(upgrade.level), 1},
+              {"coinsValue", 1000},
+              {upgrade.key, 90}};
   Launch();
   ASSERT_EQ(State().level, upgrade.level);
-  const auto textsBefore = playtest::VisibleTexts();
   Tap(upgrade.control);
   WatchFor(upgrade.bonus, upgrade.event);
   player->Wait(3);
   EXPECT_EQ(Settings::GetInt(upgrade.key), 91);
   EXPECT_EQ(State().coins, 1000);
-  EXPECT_NE(playtest::VisibleTexts(), textsBefore);
+  EXPECT_TRUE(std::ranges::any_of(playtest::VisibleTexts(),
+                                  [&](const auto& text) { return text.ends_with(upgrade.shownLevel); }));
 }
 
 TEST_F(RewardedVideo, OneThatIsLeftWithTheBackKeyPaysNothing) {

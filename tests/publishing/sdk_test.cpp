@@ -30,7 +30,7 @@ class Sdk : public SdkFixture {
 };
 
 TEST_F(Sdk, WithAnalyticsDeniedNothingIsRecordedUntilThePlayerConsents) {
-  settings["consent_status_Analytics"] = "2";
+  settings["consent_status_Analytics"] = 2;
   options.size = {270, 480};
   Start();
   QFSDK::SendEvent("early");
