@@ -12,7 +12,7 @@ using namespace theme;
 void BuildOfflineEarningsBoard(Shell& shell) {
   auto& earnings = shell.managers.Add<OfflineEarningsManager>();
   const BoardBuilder board = shell.NewBoard(Board::offlineEarnings);
-  board.Dimmer();
+  board.Dimmer(Dusk.WithAlpha(0.62f));
 
   SceneObject& panel = Panel(board.Part(Centre(0, 190, 880, 860), From::up).Object(), Fill(), tones::Navy);
   Sunburst(panel, Centre(0, 20, 800, 800));
