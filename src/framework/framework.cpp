@@ -85,6 +85,13 @@ void RegisterOtherTypes() {
   Types::Register<Initialization::PluginsRemoteConfigHandler, IRemoteConfigHandler>(
       "Halvory.Initialization.PluginsRemoteConfigHandler");
   Types::RegisterInterface<ISmartProperty>("Halvory.ISmartProperty").FormerlyKnownAs("Halvory.Data.ISmartProperty");
+  Types::Register<SmartProperty<std::string>, ISmartProperty>("Halvory.SmartProperty`1[[string]]")
+      .FormerlyKnownAs("Halvory.Data.ISmartProperty`1")
+      .FormerlyKnownAs("Halvory.SmartProperty, Core");
+  Types::RegisterInterface<IExternalUpdateController>("Halvory.IExternalUpdateController")
+      .FormerlyKnownAs("Halvory.Data.IExternalUpdateController");
+  Types::RegisterInterface<IExternalUpdateNotifier>("Halvory.IExternalUpdateNotifier")
+      .FormerlyKnownAs("Halvory.Data.IExternalUpdateNotifier");
   Types::Register<PropertyTree>("Halvory.PropertyTree")
       .FormerlyKnownAs("Halvory.Data.Container")
       .FormerlyKnownAs("Halvory.Data.PropertyTree");

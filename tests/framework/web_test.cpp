@@ -51,6 +51,8 @@ TEST_F(Requests, APostCarriesItsJsonAndHeaders) {
       WebRequest::Create(server.Serve("/api", {"\xEF\xBB\xBFthanks"}),
                          JsonPayload::CreatePostFromObject(std::map<std::string, std::string>{{"k", "é"}}));
   request->SetRequestHeader("User-Agent", "test");
+  request->SetRequestHeader("If-Modified-Since", "2024-12-31T23:59:00");
+  request->SetRequestHeader("Content-Length", "1");
   request->Authorization = "Bearer 1";
   request->DispatchEventsInMainThread = true;
   const WebResponse response = Run(request);
@@ -59,6 +61,7 @@ TEST_F(Requests, APostCarriesItsJsonAndHeaders) {
   EXPECT_EQ(request->GetResponseHeader("content-type"), "text/plain");
 
   auto got = server.Requests("/api").at(0);
+  EXPECT_EQ(got.headers["If-Modified-Since"], "Tue, 31 Dec 2024 23:59:00 GMT");
   EXPECT_EQ(got.method + got.body, R"(POST{"k":"é"})");
   EXPECT_EQ(got.headers["Content-Type"] + got.headers["User-Agent"] + got.headers["Authorization"],
             "application/jsontestBearer 1");

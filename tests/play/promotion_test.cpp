@@ -77,7 +77,7 @@ TEST_F(Promotion, VideosAndBannersTakeTurnsAndComeFromTheCacheAfterARestart) {
     player.Do("tap Start\nwait 1");
     EXPECT_FALSE(player.CanTap("Promo") || player.CanTap("PromoBanner"));
     player.Do("press 0.5 0.5\nuntil launched 20\nrelease\nuntil control Get 60\nwait 1");
-    EXPECT_TRUE(player.Shows("Test ad"));
+    EXPECT_TRUE(player.Shows("Test ad") && player.CanTap("Promo"));
     player.Do("tap Get\nuntil control Promo 10");
   }
   Player restarted(folder, Online());

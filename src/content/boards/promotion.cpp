@@ -29,12 +29,12 @@ void BuildBannerStrip(Shell& shell) {
 void BuildVideoSquare(Shell& shell) {
   game::GuiRectAnim& slide = Slide(shell.common, places::PromoSquare(), From::left);
   engine::ui::Button& button = PushButton(slide.Object(), "Promo", Fill(), tones::Paper);
-  SceneObject& screen = RoundBox(FaceOf(button), Fill(8), Ink, 12).Object();
+  SceneObject& screen = RoundBox(FaceOf(button), Fill(6), Ink, 12).Object();
 
   auto& promo = SceneObject::Create("Crosspromo").Add<game::CrosspromoController>();
   promo.contentAnim = slide;
-  promo.boardsWithCrosspromoVideo = {Board::playMenu};
-  promo.rawImage = Group(screen, "Video", Fill(4)).Add<engine::ui::RawImage>();
+  promo.boardsWithCrosspromoVideo = {Board::playMenu, Board::resultPage};
+  promo.rawImage = Group(screen, "Video", Fill(3)).Add<engine::ui::RawImage>();
   button.Clicked.Add(&promo, &game::CrosspromoController::ClickedOnZephy);
 }
 

@@ -52,6 +52,7 @@ std::shared_ptr<ConfigNode> Config::GetNode(std::string_view key, const NodeClas
     if (!cached) deserializedObjectsReferences[tree] = node;
     return node;
   } catch (const std::exception& error) {
+    Log::ErrorFormat("Json deserialization exception.\n{0}", error);
     Log::ErrorFormat("Error while deserializing config for key {0}:\n{1}\n{2}\n{3}. Defaulting values", key,
                      ErrorTypeName(error), error.what(), "in " + nodeClass.name);
     return nodeClass.create();

@@ -101,11 +101,13 @@ void CoreInitializer::CollectServices() {
   Utility::InheritanceQuery withoutSlot;
   for (const Type* slot : slots) withoutSlot.excludedBases.push_back(slot->Id());
   for (const Type* type : ReflectionUtility::GetInheritingTypes<ICoreService>(withoutSlot)) {
-    owned.push_back(Service::ForClass(*type));
+    owned.push_back(std::make_unique<TypeCoreServiceInitializer>(*type));
   }
   for (const Type* slot : slots) {
     slotNames.push_back(slot->FullName());
-    if (auto service = Service::ForSlot(*slot, Config())) owned.push_back(std::move(service));
+    if (const Type* type = TypeConfigurableCoreServiceInitializer::ResolveServiceType(*slot, Config())) {
+      owned.push_back(std::make_unique<TypeConfigurableCoreServiceInitializer>(*type, *slot));
+    }
   }
   for (const auto& service : owned) services.push_back(service.get());
 }

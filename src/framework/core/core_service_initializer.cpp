@@ -18,7 +18,16 @@ std::optional<CoreServiceInitializer::TypeNames> DeclaredNames(const Type& type)
   return declaration->services;
 }
 
-const Type* ResolveServiceType(const Type& slot, PropertyTree& config) {
+const Type& IdentifyingTypeOf(const Type& serviceType) {
+  for (const Type* base : serviceType.Bases()) {
+    if (base->Attribute<ServiceIdentifyingTypeAttribute>()) return *base;
+  }
+  return serviceType;
+}
+
+}  // namespace
+
+const Type* TypeConfigurableCoreServiceInitializer::ResolveServiceType(const Type& slot, PropertyTree& config) {
   const auto* key = slot.Attribute<ServiceTypeKeyAttribute>();
   if (!key) {
     Log::ErrorFormat("Cannot Initialize Service of type {0}. No 'ServiceTypeKeyAttribute' found on it.", slot);
@@ -38,20 +47,8 @@ const Type* ResolveServiceType(const Type& slot, PropertyTree& config) {
   return type;
 }
 
-}  // namespace
-
-std::unique_ptr<CoreServiceInitializer> CoreServiceInitializer::ForClass(const Type& serviceType) {
-  for (const Type* base : serviceType.Bases()) {
-    if (base->Attribute<ServiceIdentifyingTypeAttribute>())
-      return std::make_unique<CoreServiceInitializer>(serviceType, *base);
-  }
-  return std::make_unique<CoreServiceInitializer>(serviceType, serviceType);
-}
-
-std::unique_ptr<CoreServiceInitializer> CoreServiceInitializer::ForSlot(const Type& slot, PropertyTree& config) {
-  const Type* serviceType = ResolveServiceType(slot, config);
-  return serviceType ? std::make_unique<CoreServiceInitializer>(*serviceType, slot) : nullptr;
-}
+TypeCoreServiceInitializer::TypeCoreServiceInitializer(const Type& serviceType)
+    : CoreServiceInitializer(serviceType, IdentifyingTypeOf(serviceType)) {}
 
 CoreServiceInitializer::CoreServiceInitializer(const Type& serviceType, const Type& identifyingType)
     : RequiredServices(DeclaredNames<RequiredServicesAttribute, RequiredModulesAttribute>(serviceType)),

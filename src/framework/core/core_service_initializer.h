@@ -18,12 +18,7 @@ class CoreServiceInitializer : public engine::Tracked {
  public:
   using TypeNames = std::vector<std::string>;
 
-  /// For a class that fills no slot.
-  static std::unique_ptr<CoreServiceInitializer> ForClass(const Type& serviceType);
-  /// For the class that the configuration puts in the slot; null when the slot stays empty.
-  static std::unique_ptr<CoreServiceInitializer> ForSlot(const Type& slot, PropertyTree& config);
-
-  CoreServiceInitializer(const Type& serviceType, const Type& identifyingType);
+  virtual ~CoreServiceInitializer() = default;
 
   const Type& ServiceType() const { return serviceType; }
   const Type& ServiceIdentifyingType() const { return serviceIdentifyingType; }
@@ -46,6 +41,9 @@ class CoreServiceInitializer : public engine::Tracked {
   std::optional<TypeNames> RequiredServices;
   std::optional<TypeNames> InitializeAfterServices;
 
+ protected:
+  CoreServiceInitializer(const Type& serviceType, const Type& identifyingType);
+
  private:
   void ReportInitialized(bool success);
   void ReportDeinitialized();
@@ -58,6 +56,22 @@ class CoreServiceInitializer : public engine::Tracked {
   bool isServiceInitialized = false;
   std::function<void(bool)> initializeCallback;
   std::function<void()> deinitializeCallback;
+};
+
+/// For a class that fills no slot. It is known by its identifying interface, or else by itself.
+class TypeCoreServiceInitializer : public CoreServiceInitializer {
+ public:
+  explicit TypeCoreServiceInitializer(const Type& serviceType);
+};
+
+/// For the class that the configuration puts in a slot.
+class TypeConfigurableCoreServiceInitializer : public CoreServiceInitializer {
+ public:
+  /// Null when the slot stays empty.
+  static const Type* ResolveServiceType(const Type& slot, PropertyTree& config);
+
+  TypeConfigurableCoreServiceInitializer(const Type& serviceType, const Type& slot)
+      : CoreServiceInitializer(serviceType, slot) {}
 };
 
 }  // namespace Halvory

@@ -47,6 +47,22 @@ class Json {
     return value;
   }
 
+  // The same under the names from when a tree was called a container.
+  template <class T>
+  static std::shared_ptr<PropertyTree> SerializeToContainer(const T& value) {
+    return SerializeToPropertyTree(value);
+  }
+  static std::shared_ptr<PropertyTree> GetContainerFromJson(std::string_view text) {
+    return GetPropertyTreeFromJson(text);
+  }
+  static std::string GetJsonFromContainer(const PropertyTree& tree, bool prettyPrint = false) {
+    return GetJsonFromPropertyTree(tree, prettyPrint);
+  }
+  template <class T>
+  static std::shared_ptr<T> DeserializeFromContainer(const std::shared_ptr<PropertyTree>& tree) {
+    return DeserializeFromPropertyTree<T>(tree);
+  }
+
   /// The text in double quotes, with nothing escaped.
   static std::string Enquote(std::string_view text) { return '"' + std::string(text) + '"'; }
   static std::string Escape(std::string_view text) { return JsonUtility::Escape(text); }

@@ -66,6 +66,10 @@ const Type* JsonDeserializer::InstanceType(const PropertyTree& tree, TypeId requ
   return nullptr;
 }
 
+void JsonDeserializer::DeserializeFromContainer() {
+  throw NotSupportedError("This operation is no longer supported, due to Container being removed");
+}
+
 void JsonDeserializer::ReportMismatch(std::string_view name, std::string_view text) {
   Log::ErrorFormat("Can't parse and match type for field: {0} with value '{1}'", name, text);
 }

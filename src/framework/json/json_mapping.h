@@ -39,6 +39,9 @@ class JsonDeserializer {
   /// The type that the tree names for itself, provided that it is the requested type or derived from it; else null.
   static const Type* InstanceType(const PropertyTree& tree, TypeId requested);
 
+  /// Only throws `NotSupportedError`.
+  [[noreturn]] static void DeserializeFromContainer();
+
   static void ReportMismatch(std::string_view name, std::string_view text);
   static void ReportArrayTooShort();
 };

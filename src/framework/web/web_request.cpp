@@ -1,5 +1,7 @@
 #include "framework/web/web_request.h"
 
+#include <ctime>
+
 #include "framework/logging/log.h"
 #include "framework/utility/strings.h"
 #include "framework/web/event_delivery.h"
@@ -14,6 +16,28 @@ void SetHeader(engine::HttpHeaders& headers, const std::string& name, const std:
   std::erase_if(headers,
                 [&](const auto& header) { return Utility::ToLowerAscii(header.first) == Utility::ToLowerAscii(name); });
   headers.emplace_back(name, value);
+}
+
+/// A date in the form that HTTP wants; one that has no other known form goes as it is.
+std::string HttpDate(const std::string& text) {
+  Serialization::Json::DateTime date;
+  if (!TryParseValueType(text, date)) return text;
+  const std::time_t time = date.unixSeconds;
+  std::tm parts{};
+  char written[64];
+  return {written, std::strftime(written, sizeof written, "%a, %d %b %Y %H:%M:%S GMT", gmtime_r(&time, &parts))};
+}
+
+/// A few headers are settings of the request rather than texts to pass on.
+void ApplyCustomHeader(engine::HttpHeaders& headers, const std::string& name, const std::string& value) {
+  const std::string key = Utility::ToLowerAscii(name);
+  if (key == "keep-alive") {
+    SetHeader(headers, "Connection", Utility::ToLowerAscii(value) == "true" ? "keep-alive" : "close");
+  } else if (key == "date" || key == "if-modified-since") {
+    SetHeader(headers, name, HttpDate(value));
+  } else if (key != "content-length") {  // That is always the body's own.
+    SetHeader(headers, name, value);
+  }
 }
 
 WebResponse Summarize(const engine::HttpResponse& answer) {
@@ -76,10 +100,7 @@ void WebRequest::Abort() {
 engine::HttpHeaders WebRequest::CollectHeaders() const {
   engine::HttpHeaders headers;
   if (!ContentType.empty()) SetHeader(headers, "Content-Type", ContentType);
-  for (const auto& [name, value] : customHeaders) {
-    // The length is always that of the body.
-    if (Utility::ToLowerAscii(name) != "content-length") SetHeader(headers, name, value);
-  }
+  for (const auto& [name, value] : customHeaders) ApplyCustomHeader(headers, name, value);
   if (!Authorization.empty()) SetHeader(headers, "Authorization", Authorization);
   return headers;
 }
