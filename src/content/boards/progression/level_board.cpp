@@ -59,8 +59,8 @@ void AddTitle(const BoardBuilder& playMenu) {
 void AddPicture(LevelSelectButton& card, SceneObject& face) {
   SceneObject& frame = Rim(face, Fill(14, 142, 14, 14), 32).Object();
   card.levelImage = Picture(frame, nullptr, Fill(RimWidth), 26);
-  card.lockedColor = Color::Hex(0x7580b0);
-  card.lockedContent = Icon(frame, "lock", Centre(0, 0, 150, 150)).Object();
+  card.lockedColor = Color::Hex(0x99a2cc);
+  card.lockedContent = Icon(frame, "lock", TopRight(60, 62, 104, 104)).Object();
   card.unlockedContent = Group(frame, "Playable");
   widgets::ShowWhile(widgets::SelectedMark(*card.unlockedContent, TopRight(54, 54, 80, 80)),
                      [&card] { return card.Index() == LevelSelectController::CurrentLevelIndex(); });
