@@ -78,11 +78,27 @@ TEST_P(Level2D, StrongEnginesStayOnTheTrackAndInViewAndOvershootToAFinish) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, Level2D,
-                         testing::Values(Pace{1, 2, 8}, Pace{2, 6, 11}, Pace{4, 5, 10}, Pace{5, 7, 12}, Pace{7, 5, 8},
-                                         Pace{8, 5, 10}, Pace{10, 7, 12}, Pace{11, 5, 10}),
+                         testing::Values(Pace{1, 3, 8}, Pace{2, 6, 11}, Pace{4, 5, 10}, Pace{5, 7, 12}, Pace{7, 5, 8},
+                                         Pace{8, 6, 10}, Pace{10, 8, 12}, Pace{11, 6, 10}),
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 struct Features2D : testing::Test, test::Game2D {};
+
+TEST_F(Features2D, CarDoesNotJudderOnScreenInFlight) {
+  Load(1, 6);
+  ASSERT_TRUE(Launch());
+  driver.Wait(1);
+  const auto nextPixel = [&] {
+    driver.Frame();
+    return Vec2(Camera::Main()->WorldToScreenPoint(Car().Trans().Position()));
+  };
+  Vec2 before = nextPixel(), now = nextPixel();
+  for (int frame = 0; frame < 90; ++frame) {
+    const Vec2 next = nextPixel();
+    EXPECT_LT(Distance(next - now, now - before), 0.2f);
+    before = std::exchange(now, next);
+  }
+}
 
 TEST_F(Features2D, HoldingInTheAirTurnsAFlipThatLandsOnTheWheels) {
   Load(1, 4);
@@ -108,6 +124,7 @@ TEST_F(Features2D, HarbourWallFallsAndTheWaterEndsTheRun) {
   ASSERT_TRUE(driver.Until(RunIsOver, 10));
   EXPECT_LT(CarController::Position().y, -10);
   EXPECT_GT(Speed(), 10);
+  driver.Wait(4);
   EXPECT_LT(standingHigh(), 5);
 }
 
@@ -129,11 +146,11 @@ TEST_F(Features2D, CanyonChuteCarriesACarOnItsRoofToTheFinish) {
 }
 
 TEST_F(Features2D, LiftCarriesAStandingCarToTheRoofThroughAPause) {
-  Load(5, 6);
+  Load(5, 7);
   ASSERT_TRUE(Launch());
   driver.Release();
-  ASSERT_TRUE(driver.Until([] { return CarController::IgnoreGameOverVelocity && Speed() < 1; }, 15));
-  EXPECT_LT(CarController::Position().y, -5);
+  ASSERT_TRUE(
+      driver.Until([] { return CarController::IgnoreGameOverVelocity && CarController::Position().y < -6; }, 15));
   ASSERT_TRUE(driver.Until([] { return CarController::Position().y > 0; }, 5));
   Time::SetTimeScale(0);
   driver.Wait(0.5);

@@ -8,7 +8,7 @@
 #include "game/flow/game_manager.h"
 #include "game/progression/results/result_screen_manager.h"
 #include "playtest/driver.h"
-#include "support/temp_folder.h"
+#include "support/save.h"
 
 namespace test {
 
@@ -25,12 +25,7 @@ class Game2D {
 
   static constexpr engine::Vec2 LeftHalf{0.25f, 0.55f}, RightHalf{0.75f, 0.55f};
 
-  explicit Game2D(uint64_t seed = 1) : driver(OptionsFor(seed)) {
-    driver.Wait(1);
-    driver.Tap("Accept");
-    driver.Wait(1);
-    driver.Tap("Back");
-  }
+  explicit Game2D(uint64_t seed = 1) : driver(OptionsFor(seed)) { driver.Wait(1); }
 
   /// Reloads the game as the save of a player who is on that level with that engine and car.
   void Load(int level, int engineLevel, int carId = 0) {
@@ -78,6 +73,7 @@ class Game2D {
 
  private:
   playtest::Options OptionsFor(uint64_t seed) const {
+    WriteSave(folder, {});
     playtest::Options options;
     options.dataDir = folder.Path();
     options.language = "English";

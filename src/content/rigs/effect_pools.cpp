@@ -74,7 +74,7 @@ ParticleSettings Wreckage() {
 
 ParticleSettings Confetti() {
   return {.burst = 90,
-          .box = {3, 3, 1},
+          .box = {9, 12, 1},
           .direction = {1, 0.6f, 0},
           .spread = 80,
           .lifetime = {1.4f, 2.4f},

@@ -34,7 +34,7 @@ void TuneFollowing(CameraMove2D& follow) {
   follow.distanceMoveSpeed = 2.5f;
   follow.maxDeltaSpeedMagnitude = 1;
   follow.camDistanceSensitivity = 1 / FullSpeed;
-  follow.cameraDistance0 = {0.3f, 0.8f, -13.5f};
+  follow.cameraDistance0 = {0.1f, 0.8f, -13.8f};
   follow.cameraDistance1 = follow.cameraDistance0 + Vec3(0.13f, 0.07f, -0.42f) * FullSpeed;
   follow.useCameraDistanceAfterJump = true;
   follow.cameraDistance0AfterJump = {0.3f, 3, -18};

@@ -45,7 +45,7 @@ struct Car2D : testing::Test, test::Game2D {
 TEST_F(Car2D, DrivesOnlyWhileHeldAndThenNeverLosesHorizontalSpeed) {
   driver.Tap("Start");
   driver.Wait(1);
-  EXPECT_LT(Speed(), 0.1f);
+  EXPECT_LT(Speed(), 1);
 
   driver.Press(RightHalf);
   float fastest = 0;

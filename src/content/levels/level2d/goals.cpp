@@ -114,9 +114,9 @@ void AddStar(const Site& site, const Data& prop) {
   const float reach = ReadPositive(prop["reach"]);
   SceneObject& star = site.root.AddChild("Star", {site.PlaceOf(prop), 0});
   SceneObject& picture = star.AddChild("Picture");
-  AddPicture(picture, site.look.Art("props/glow"), {}, Vec2(2.4f * reach), paint_order::Signs).color =
+  AddPicture(picture, site.look.Art("props/glow"), {}, Vec2(2.8f * reach), paint_order::Signs).color =
       Gold.WithAlpha(0.8f);
-  AddPicture(picture, site.look.Art("props/star"), {}, Vec2(reach), paint_order::Lettering);
+  AddPicture(picture, site.look.Art("props/star"), {}, Vec2(1.5f * reach), paint_order::Lettering);
   AnimatedObject& pulse = AddPulse(picture, 1.15f);
   pulse.loop = pulse.showOnEnableDisable = true;
   AddPrize(star, picture, reach).increaseStarsCount = true;

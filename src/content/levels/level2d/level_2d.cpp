@@ -32,6 +32,8 @@ namespace {
 constexpr float Abyss = -600;
 /// A run ends this far past the camera's last stop.
 constexpr float Overrun = 30;
+/// From the car: the confetti bursts where it is about to be.
+constexpr Vec3 ConfettiOffset{6, 5, 0};
 constexpr float LongestFlight = 50'000;
 
 bool ContinuesInto(const Track& track, Vec2 point) {
@@ -90,7 +92,7 @@ void AddFurniture(const Site& site, float finish) {
   const auto stand = [&](const std::string& art, Vec2 foot, float height) -> SceneObject& {
     return AddStandingPicture(site.root, site.look.Art(art), foot - Vec2(0, 0.2f), height, paint_order::Signs).Object();
   };
-  stand("props/start_gate", track.PointAt(track.start + 0.3f), 5.2f);
+  stand("props/start_gate", track.PointAt(track.start + 0.1f), 5.2f);
   stand("props/tyre_wall", track.PointAt(track.start - BarrierSetback), BarrierHeight)
       .Add<Collider2D>(Shape2D::Box({1.2f, 4 * BarrierHeight}));
   for (const float share : {0.8f, 0.6f, 0.4f}) stand("props/arrow_sign", track.PointAt(track.start * share), 2.8f);
@@ -114,7 +116,8 @@ void AddZones(const Site& site, const Data& finish) {
   goal.overrideEndPosition = site.root.AddChild("Finish Point", {track.PointAt(corner.x) + Vec2(0, 1), 0}).Trans();
   goal.OnFinishEnterEvent.Add(&goal, [] {
     SfxManager::Instance()->PlaySound(SfxManager::ClipType::flag);
-    ParticleController::Instance()->PlayParticles(CarController::Position(), ParticleController::Type::finishParticle);
+    ParticleController::Instance()->PlayParticles(CarController::Position() + ConfettiOffset,
+                                                  ParticleController::Type::finishParticle);
   });
 
   site.AddZone("Far End", {{beyond, Abyss}, {beyond + Overrun, Site::Ceiling}}).Add<TriggerReset>();
