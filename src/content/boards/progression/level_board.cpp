@@ -62,8 +62,9 @@ void AddPicture(LevelSelectButton& card, SceneObject& face) {
   card.lockedColor = Color::Hex(0x99a2cc);
   card.lockedContent = Icon(frame, "lock", TopRight(60, 62, 104, 104)).Object();
   card.unlockedContent = Group(frame, "Playable");
-  widgets::ShowWhile(widgets::SelectedMark(*card.unlockedContent, TopRight(54, 54, 80, 80)),
-                     [&card] { return card.Index() == LevelSelectController::CurrentLevelIndex(); });
+  widgets::ShowWhile(widgets::SelectedMark(*card.unlockedContent, TopRight(54, 54, 80, 80)), [&card] {
+    return card.Index() == LevelSelectController::CurrentLevelIndex() && !card.lockedContent->ActiveSelf();
+  });
 }
 
 void AddNewBadge(SceneObject& face) {
