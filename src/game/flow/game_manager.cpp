@@ -14,6 +14,7 @@
 #include "game/flow/debug/debug_controller.h"
 #include "game/flow/feedback/sfx_manager.h"
 #include "game/flow/feedback/vibration.h"
+#include "game/progression/cars/new_car_counter_manager.h"
 #include "game/progression/levels/level_select_controller.h"
 #include "game/progression/live_ops/live_ops_manager.h"
 #include "game/progression/upgrades/car2d_parameters.h"
@@ -74,6 +75,8 @@ Routine GameManager::StartScene() {
 
 void GameManager::StartGameplay() {
   if (!LevelSelectController::Instance()->IsLevelLoaded()) return;
+  // A car that arrived after the start would never hear of it, and could not be driven.
+  if (const auto* roster = NewCarCounterManager::Instance(); roster && roster->IsChangingCar()) return;
   Device::Current().keepScreenAwake = true;
   if (liveOps) CameraMove::Instance()->SetState(CameraMove::State::start);
   inGameplay = true;

@@ -1,5 +1,8 @@
+#include "game/driving/car2d/car_controller.h"
+#include "game/driving/car3d/rear_wheel_drive.h"
 #include "game/progression/cars/car_parameter_values.h"
 #include "game/progression/cars/new_car_counter_manager.h"
+#include "game/progression/levels/level_select_controller.h"
 #include "support/console_capture.h"
 #include "support/running_game.h"
 
@@ -37,6 +40,23 @@ TEST_F(Roster, ALongAbsenceUnlocksOneCarAndItsToastOpensTheBoard) {
   EXPECT_TRUE(Shows("11:59:59"));
   Tap("NewCar");
   EXPECT_EQ(CurrentBoard(), Board::carSelect);
+}
+
+TEST_F(Roster, APressOnStartJustAfterACarChangeNeverLeavesARunWithoutADrivenCar) {
+  Launch({{"cu1", 1}, {"lu3", 1}});
+  for (const int levelIndex : {0, 2}) {
+    for (int frames = 0; frames < 6; ++frames) {
+      LevelSelectController::Instance()->SetCurrentLevel(levelIndex);
+      Reload();
+      Cars().ChangeCar(1 - Cars().SelectedCarID());
+      for (int frame = 0; frame < frames; ++frame) driver->Wait(1 / 60.0);
+      GameManager::Instance()->StartGameplay();
+      driver->Wait(0.2);
+      const bool driven = levelIndex == 0 ? CarController::Instance()->Enabled() : Cars().CarScript()->Enabled();
+      EXPECT_EQ(driven, GameManager::inGameplay) << "level " << levelIndex + 1 << ", frame " << frames;
+    }
+    EXPECT_TRUE(GameManager::inGameplay) << "the start is refused only for a moment";
+  }
 }
 
 TEST_F(Roster, TheCountdownUnlocksOnlyOnThePlayMenuAndEndsWithTheLastCar) {

@@ -40,10 +40,6 @@ constexpr float PitchPerSpeed = 0.036f;
 constexpr float RampRayLength = 10;
 constexpr float RampPullPerMetre = 5000;
 
-Clip EngineClipType(const CarController& car) {
-  return car.itsElectricCar ? Clip::engineElectricLoop : car.itsAirplane ? Clip::enginePlaneLoop : Clip::engineLoop;
-}
-
 WheelCollisions* CounterOf(const Axle2D* axle) {
   const Body2D* wheel = axle ? axle->ConnectedBody() : nullptr;
   return wheel ? wheel->Object().GetInChildren<WheelCollisions>() : nullptr;
@@ -115,6 +111,10 @@ std::vector<Body2D*> CarController::WheelBodies() const {
   return wheels;
 }
 
+ClipType CarController::engineClipType() const {
+  return itsElectricCar ? Clip::engineElectricLoop : itsAirplane ? Clip::enginePlaneLoop : Clip::engineLoop;
+}
+
 bool CarController::FrontWheelTouchingSomething() const { return IsTouching(*frontwheel, frontWheelCollision); }
 bool CarController::BackWheelTouchingSomething() const { return IsTouching(*backwheel, backWheelCollision); }
 
@@ -151,11 +151,11 @@ void CarController::HandleGameplayStart() {
   Car2DParameters::Instance()->UpdateVehicleUpgrades();
   for (Part2D* part : solidParts) part->EnableCollider(false);
   SetEnabled(true);
-  SfxManager::Instance()->PlaySoundLoop(EngineClipType(*this));
+  SfxManager::Instance()->PlaySoundLoop(engineClipType());
 }
 
 void CarController::HandleGameplayStop() {
-  SfxManager::Instance()->StopSound(EngineClipType(*this));
+  SfxManager::Instance()->StopSound(engineClipType());
   SfxManager::Instance()->StopSound(Clip::engineLoopMedium);
   SetEnabled(false);
 }
@@ -202,7 +202,7 @@ void CarController::SetExhaust(bool on) {
 
 void CarController::UpdateEnginePitch() {
   const float pitch = std::max(PitchPerSpeed * Length(carRigid->Velocity()), enginePitchMin);
-  SfxManager::Instance()->SetSoundPitch(EngineClipType(*this), pitch);
+  SfxManager::Instance()->SetSoundPitch(engineClipType(), pitch);
   enginePitchMin = Input::PointerHeld() ? pitch : IdleEnginePitch;
 }
 
@@ -249,11 +249,11 @@ void CarController::Jump() {
 Routine CarController::JumpDelay() {
   constexpr float EngineVolumeInFlight = 0.5f;
   SfxManager& sfx = *SfxManager::Instance();
-  sfx.StopSound(EngineClipType(*this));
+  sfx.StopSound(engineClipType());
   sfx.PlaySound(Clip::boostStart);
   sfx.PlaySoundLoop(Clip::boostLoop);
   sfx.PlaySoundLoop(Clip::flyLoop);
-  sfx.PlaySoundLoop(EngineClipType(*this), 1, EngineVolumeInFlight);
+  sfx.PlaySoundLoop(engineClipType(), 1, EngineVolumeInFlight);
   boostObject->SetActive(true);
 
   // Half a second is a whole number of steps; rounding in the clock must not let one more in.

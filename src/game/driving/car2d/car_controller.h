@@ -2,6 +2,7 @@
 
 #include "engine/physics2d/body_2d.h"
 #include "engine/scene/event.h"
+#include "game/flow/feedback/clip_type.h"
 #include "game/flow/scene_singleton.h"
 
 namespace engine {
@@ -37,6 +38,7 @@ class CarController : public Utils::SceneSingleton<CarController> {
   engine::Vec2 MyVelocity() const { return carRigid->Velocity(); }
   void SetMyVelocity(engine::Vec2 velocity);
   engine::Body2D& CarRigid() const { return *carRigid; }
+  ClipType engineClipType() const;
 
   /// Sets the drive and the launch boost for an engine level.
   void SetVehicleParameters(int level);

@@ -13,11 +13,11 @@ void CarTouchTypes::OnCreate() {
   instance = this;
   ShowMode();
   SetEnabled(false);
-  LevelSelectController::LevelLoadedEvent.Add(this, [this](const auto&...) { BindCar(); });
-  LevelSelectController::InitializedEvent.Add(this, &CarTouchTypes::BindCar);
+  LevelSelectController::LevelLoadedEvent.Add(this, [this](const auto&...) { LevelLoaded(); });
+  LevelSelectController::InitializedEvent.Add(this, &CarTouchTypes::LevelControllerInitialized);
 }
 
-void CarTouchTypes::BindCar() {
+void CarTouchTypes::LevelControllerInitialized() {
   if (car) return;
   car = CarController::Instance();
   SetEnabled(car);

@@ -33,7 +33,9 @@ class CarTouchTypes : public Utils::SceneSingleton<CarTouchTypes> {
   void OnCreate() override;
   void OnFrame() override;
   void OnPhysicsStep() override;
-  void BindCar();
+  /// Binds the level's car, if it has one.
+  void LevelControllerInitialized();
+  void LevelLoaded() { LevelControllerInitialized(); }
   void ShowMode() const;
   float WantedSpinChange() const;
 

@@ -182,7 +182,7 @@ void RearWheelDrive::SetParameters(const CarParameters& parameters) {
   targetAccelerationBoost = upgrades.accelerationBoost * performanceAccelerationMultiplier;
   targetFlyBoost = upgrades.flyingBoost * performanceFlyBoostMultiplier;
   currentFlyingBoostTime = targetFlyingBoostTime = upgrades.flyingBoostTime * performanceFlyBoostMultiplier;
-  additionalEvents.ParametersSetEvent.Raise();
+  additionalEvents.OnParametersSet();
 }
 
 void RearWheelDrive::OnTriggerEnter3D(Collider3D& other) {

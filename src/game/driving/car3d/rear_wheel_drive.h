@@ -30,6 +30,10 @@ struct CarSettings;
 class RearWheelDrive : public engine::Component {
  public:
   struct AdditionalEvents {
+    void OnParametersSet() const { ParametersSetEvent.Raise(); }
+    void OnCarJump() const { CarJumpEvent.Raise(); }
+    void OnFirstCollision() const { FirstCollisionEvent.Raise(); }
+
     engine::Event<> ParametersSetEvent, CarJumpEvent, FirstCollisionEvent;
   };
 

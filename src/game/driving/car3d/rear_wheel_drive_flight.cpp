@@ -90,7 +90,7 @@ void RearWheelDrive::Jump() {
     rigid->SetConstraints(Rigidbody3D::FreezeRotation);
   }
   StartRoutine(EnableDamageCollisions(DamageDelay));
-  additionalEvents.CarJumpEvent.Raise();
+  additionalEvents.OnCarJump();
 }
 
 Routine RearWheelDrive::GetJumpSpeed() {
@@ -160,7 +160,7 @@ void RearWheelDrive::HitBody(const Collision3D& hit) {
 void RearWheelDrive::NoteFirstHit() {
   if (!IsClearOfRamp() || std::exchange(afterFirstHit, true)) return;
   SfxManager::Instance()->StopSound(ClipType::flyLoop);
-  additionalEvents.FirstCollisionEvent.Raise();
+  additionalEvents.OnFirstCollision();
 }
 
 void RearWheelDrive::Land() {

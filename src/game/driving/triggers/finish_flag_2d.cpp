@@ -33,11 +33,12 @@ void FinishFlag2D::Wave() {
 
 void FinishFlag2D::Slide() {
   Vec3 place = flagParent->LocalPosition();
-  place.y = Lerp(place.y, highestHit.value_or(CarHeight()), Time::DeltaTime() * flagMoveSpeed);
+  place.y = Lerp(place.y, GetLocalTargetY(true), Time::DeltaTime() * flagMoveSpeed);
   flagParent->SetLocalPosition(place);
 }
 
-float FinishFlag2D::CarHeight() const {
+float FinishFlag2D::GetLocalTargetY(bool overrideByStarPos) const {
+  if (overrideByStarPos && startHitPosition) return *startHitPosition;
   const Transform* pole = flagParent->Parent();
   const Vec3 car = targetParent->Position();
   return Clamp((pole ? pole->InverseTransformPoint(car) : car).y, minLocalFlagY, maxLocalFlagY);
@@ -45,8 +46,8 @@ float FinishFlag2D::CarHeight() const {
 
 void FinishFlag2D::HandleHit() {
   if (ReachedStars == MostStars || !MeasuresHeight()) return;
-  const float height = CarHeight();
-  highestHit = std::max(height, highestHit.value_or(height));
+  const float height = GetLocalTargetY(false);
+  startHitPosition = std::max(height, startHitPosition.value_or(height));
   const auto reaches = [&](const Transform* marker) { return marker && height >= marker->LocalPosition().y; };
   AwardStars(reaches(positionStar3) ? 3 : reaches(positionStar2) ? 2 : reaches(positionStar1) ? 1 : 0);
 }

@@ -32,14 +32,15 @@ class FinishFlag2D : public engine::Component {
   void OnStart() override;
   void OnFrame() override;
   bool MeasuresHeight() const { return flagParent && targetParent; }
-  float CarHeight() const;
+  /// The car's height on the pole; with `overrideByStarPos` the highest hit, once there has been one.
+  float GetLocalTargetY(bool overrideByStarPos) const;
   void Wave();
   void Slide();
   void HandleHit();
   void AwardStars(int stars);
 
   engine::Ref<engine::Transform> targetParent;  ///< The car.
-  std::optional<float> highestHit;
+  std::optional<float> startHitPosition;        ///< The highest hit.
   float timeFactor = 0;
 };
 

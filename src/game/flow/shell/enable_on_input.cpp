@@ -16,7 +16,8 @@ void EnableOnInput::OnStart() {
 
 void EnableOnInput::OnFrame() {
   if (!Input::PointerPressed() && !Input::PointerReleased()) return;
-  inputDownObject->SetActive(Input::PointerPressed());
+  // A tap that begins and ends within one frame leaves the finger up.
+  inputDownObject->SetActive(!Input::PointerReleased());
   inputUpObject->SetActive(Input::PointerReleased());
 }
 

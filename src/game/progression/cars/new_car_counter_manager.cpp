@@ -82,6 +82,10 @@ void NewCarCounterManager::ChangeCar(int carID) {
   loader->Load([this](SceneObject& car) { CarLoaded(car); }, [this] { CarLoadedFail(); });
 }
 
+bool NewCarCounterManager::IsChangingCar() const {
+  return !isCarLoaded && loader && (loader->IsLoading() || loader->IsLoaded());
+}
+
 void NewCarCounterManager::CarLoaded(SceneObject& car) {
   carScript = car.Get<RearWheelDrive>();
   carScript->Init(SelectedCarSettings());

@@ -33,6 +33,8 @@ class NewCarCounterManager : public Utils::SceneSingleton<NewCarCounterManager> 
   /// Selects the car and replaces the 3D object. An ID outside the roster is ignored.
   void ChangeCar(int carID);
   bool IsCarLoaded() const { return isCarLoaded; }
+  /// From ChangeCar until the new object is set up, or has failed to load.
+  bool IsChangingCar() const;
   RearWheelDrive* CarScript() const { return isCarLoaded ? carScript.Get() : nullptr; }
   void TeleportAtTheEnd();
 
