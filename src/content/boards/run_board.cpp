@@ -177,7 +177,7 @@ void AddSkip(Shell& shell) {
   SceneObject& corner = shell.run.Control(BottomRight(105, BannerStripHeight + 95, 140, 148), From::right).Object();
   AnswersBackKey(IconButton(corner, "Skip", "skip", Fill())).Clicked.Add(&shell.gameManager, [] {
     RearWheelDrive* car = RearWheelDrive::Instance();
-    if (car && car->Enabled() && car->CanUseSoftReset()) return car->TrySoftResetGameplay();
+    if (car && car->Enabled() && (car->CanUseSoftReset() || car->AwaitsResults())) return car->TrySoftResetGameplay();
     GameManager::Instance()->ButtonSoftResetGameplay();
   });
 }

@@ -1,4 +1,5 @@
 #include "engine/physics3d/rigidbody_3d.h"
+#include "game/driving/car3d/rear_wheel_drive.h"
 #include "game/progression/results/result_screen_manager.h"
 #include "game/progression/scoring/points_manager.h"
 #include "support/running_game.h"
@@ -40,6 +41,20 @@ class Scoring : public test::RunningGame {
 
   Ref<Rigidbody3D> body;
 };
+
+using Run3D = test::RunningGame;
+
+TEST_F(Run3D, SkipPressedAfterTheCarHasFinishedStillLeadsToTheResults) {
+  Launch({{"lu3", 1}, {"currentSelectedLevelPrefsID", 3}});
+  Tap("Start");
+  driver->Press({0.5f, 0.5f});
+  ASSERT_TRUE(driver->Until([] { return RearWheelDrive::Instance()->HasLaunched(); }, 30));
+  driver->Release();
+  ASSERT_TRUE(driver->Until([] { return RearWheelDrive::Instance()->AwaitsResults(); }, 45));
+  driver->Tap("Skip");
+  ASSERT_TRUE(driver->Until([] { return CanTap("Get") || CanTap("NextLevel"); }, 15));
+  EXPECT_GT(ResultScreenManager::Instance()->totalReward, 0);
+}
 
 TEST_F(Scoring, AFlipCountsFromHalfwayAndEachSenseOnItsOwn) {
   Turn({168, 0, 0});

@@ -59,6 +59,8 @@ class RearWheelDrive : public engine::Component {
   bool HasLaunched() const { return afterJump; }
   /// It has come down on static ground, or its run was ended in place.
   bool HasLanded() const { return braking; }
+  /// Its run is over, and the results board opens as soon as the banners are through.
+  bool AwaitsResults() const;
   bool IsBoosting() const { return addFlyingBoost; }
   engine::Rigidbody3D* Rigid() const { return rigid; }
   ClipType engineClipType() const;
@@ -75,6 +77,7 @@ class RearWheelDrive : public engine::Component {
   void Jump();
   bool CanUseSoftReset() const;
   /// The skip control: ends the run in place where that is allowed, and restarts the level otherwise.
+  /// It does nothing to a run that awaits its results.
   void TrySoftResetGameplay();
   /// Ends the run in place, once; the car vanishes, with a burst if `destroyCar`.
   void SoftResetGameplay(bool destroyCar);

@@ -260,7 +260,11 @@ bool RearWheelDrive::CanUseSoftReset() const {
   return variant == Everywhere || (variant == InChinaOnly && Utils::RegionUtils::IsChineseRegion());
 }
 
+bool RearWheelDrive::AwaitsResults() const { return finished && !GameManager::liveOps; }
+
 void RearWheelDrive::TrySoftResetGameplay() {
+  // A restart now would throw away the coins and the finish that the run has earned.
+  if (AwaitsResults()) return;
   if (CanUseSoftReset()) return SoftResetGameplay(true);
   GameManager::Instance()->ResetGameplay();
 }
