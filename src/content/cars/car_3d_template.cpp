@@ -38,11 +38,9 @@ constexpr PhysicsMaterial3D Ice{.friction = 0, .frictionCombine = Combine::Minim
 constexpr PhysicsMaterial3D Metal{0.55f, 0.35f, Combine::Minimum, Combine::Maximum};
 constexpr PhysicsMaterial3D Rubber{0.8f, 0.55f, Combine::Average, Combine::Maximum};
 
-/// Between the centre of mass and where the wheels push. Short, so that the strongest engine cannot lift the nose.
-constexpr float TractionLever = 0.12f;
 /// The most that uneven ground twists the car at its first hit, in radians a second.
 constexpr Vec3 CrashTwist{0, 2.5f, 5};
-constexpr float AirDrag = 0.02f;
+constexpr float AirDrag = 0.028f;
 /// From the first hit on; the brakes alone would take most of a minute.
 constexpr float RunOutDrag = 0.55f;
 /// The hull stays this far above the ground, to clear it with the springs pressed flat.
@@ -63,7 +61,7 @@ ParticleSettings Dust() {
                  .speed = {1, 3},
                  .size = {0.45f, 0.8f},
                  .spin = {-120, 120},
-                 .startColor = Color::Hex(0xf4f0e8, 0.5f),
+                 .startColor = Color::Hex(0xffffff, 0.6f),
                  .drag = 2,
                  .endSize = 2.4f,
                  .fadeOut = 0.8f,
@@ -85,30 +83,15 @@ ParticleSettings ExhaustSmoke() {
 }
 
 ParticleSettings BoostFire(bool electric) {
-  return Stream({.rate = 110,
-                 .maxParticles = 40,
-                 .direction = -axis::Forward,
-                 .spread = 14,
-                 .lifetime = {0.12f, 0.28f},
-                 .speed = {2, 6},
-                 .size = {0.45f, 0.8f},
-                 .spin = {-200, 200},
-                 .startColor = Color::Hex(electric ? 0xb8faff : 0xffe066),
-                 .endSize = 0.4f,
-                 .endTint = Color::Hex(electric ? 0x4090ff : 0xff5a2a),
-                 .sprite = "particles/puff"});
+  return Stream({.rate = 130, .maxParticles = 40, .direction = -axis::Forward, .spread = 7, .lifetime = {0.16f, 0.3f},
+                 .speed = {9, 15}, .size = {0.45f, 0.75f}, .spin = {-200, 200},
+                 .startColor = Color::Hex(electric ? 0xd8fcff : 0xffee88), .followsObject = true, .endSize = 0.35f,
+                 .endTint = Color::Hex(electric ? 0x4090ff : 0xff4a22), .sprite = "particles/puff"});
 }
 
 ParticleSettings AirTrail() {
-  return Stream({.rate = 70,
-                 .maxParticles = 40,
-                 .lifetime = 0.5f,
-                 .speed = 0,
-                 .size = 0.22f,
-                 .startColor = colors::White.WithAlpha(0.7f),
-                 .endSize = 0.3f,
-                 .fadeOut = 1,
-                 .sprite = "particles/dot"});
+  return Stream({.rate = 600, .maxParticles = 110, .lifetime = 0.16f, .speed = 0, .size = 0.26f,
+                 .startColor = colors::White.WithAlpha(0.4f), .endSize = 0.5f, .fadeOut = 1});
 }
 
 class CarBuilder {
@@ -279,8 +262,9 @@ class CarBuilder {
     wheel.mass = car.weight / 60;
     wheel.dampingRate = 0.1f;
     wheel.suspensionDistance = car.wheelRadius * 0.5f;
-    wheel.tractionHeight = MassHeight() - wheel.suspensionDistance / 2 - TractionLever;
-    wheel.forwardFriction = {4, 2.6f, 8, 2.4f};
+    // Level with the centre of mass, so that the strongest engine cannot lift the nose.
+    wheel.tractionHeight = MassHeight() - wheel.suspensionDistance / 4;
+    wheel.forwardFriction = {6.5f, 1.6f, 12, 1.6f, std::sqrt(car.weight / TunedCarMass3D)};
     wheel.sidewaysFriction = {0.35f, 1.1f, 0.9f, 0.8f};
     (centre.z > 0 ? damage.frontWheelColliders : damage.rearWheelColliders).push_back(wheel);
 

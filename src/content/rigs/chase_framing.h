@@ -12,8 +12,8 @@ class ChaseFraming : public engine::Component {
   float waiting = 12.5f;
   float downhill = 4.9f;
   float flying = 8.2f;
-  float landing = 15;
-  float finished = 19;
+  float landing = 14;
+  float finished = 16;
 
  private:
   void OnCreate() override;

@@ -5,8 +5,10 @@
 namespace engine {
 
 bool WheelCollider::GetGroundHit(WheelHit& hit) const {
-  if (ground) hit = *ground;
-  return ground.has_value();
+  const physics3d::Body* body = Simulated().Owner();
+  if (!ground || !body || !body->IsDynamic()) return false;
+  hit = *ground;
+  return true;
 }
 
 WheelCollider::Pose WheelCollider::WorldPose() const {

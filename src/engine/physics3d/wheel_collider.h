@@ -27,7 +27,7 @@ class WheelCollider : public Collider3D {
     Quat rotation;
   };
 
-  /// False, leaving `hit` alone, while it is in the air or disabled.
+  /// False, leaving `hit` alone, while it is in the air, disabled or on a kinematic body.
   bool GetGroundHit(WheelHit& hit) const;
   /// Where to draw the wheel: sprung, steered and rolled.
   Pose WorldPose() const;

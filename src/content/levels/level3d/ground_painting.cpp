@@ -62,7 +62,7 @@ void PaintTerrain(Landscape& land, const Data& paint) {
                                                  color.Shaded(1 + dice.Range(-band.speckle, band.speckle)));
     }
   }
-  for (const auto& [place, chunk] : chunks) land.scenery->Add(chunk.Build(), {}, land.lighting.fogEnd * 1.4f);
+  for (const auto& [place, chunk] : chunks) land.scenery->Add(chunk.Build(), {}, land.lighting.fogEnd * 1.1f);
 }
 
 /// A strip along the floor, whole or in dashes.

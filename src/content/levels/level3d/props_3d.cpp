@@ -15,6 +15,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/driving/car3d/rear_wheel_drive.h"
 #include "game/driving/props/kinematic_rigid.h"
 #include "game/driving/props3d/affect_on_kinematic_rigids.h"
 #include "game/driving/props3d/animation_player.h"
@@ -39,7 +40,7 @@ using Channel = AnimationClip::Channel;
 
 /// A waiting prop that touches something passes through it ever after, so its collider keeps this far from all.
 constexpr float Clearance = 0.06f;
-constexpr float RangePerSize = 130;
+constexpr float RangePerSize = 90;
 
 /// One place of one entry.
 struct Job {
@@ -63,7 +64,7 @@ struct Job {
     model.Trans().SetLocalScale(Scale());
     auto& renderer = model.Add<MeshRenderer>(std::move(mesh));
     renderer.tint = entry.Get("tint", colors::White);
-    renderer.maxDistance = entry.Get("range", std::min(RangePerSize * Length(Box().Extents()), 450.f));
+    renderer.maxDistance = entry.Get("range", std::min(RangePerSize * Length(Box().Extents()), 300.f));
     return renderer;
   }
 
@@ -97,20 +98,21 @@ void ForEachInPile(const Job& job, SceneObject& pile, const std::function<void(S
   }
 }
 
+/// Turns a shove along the ground into a spinning flight.
+void PopUp(Rigidbody3D& body) {
+  const Vec3 velocity = body.Velocity();
+  const float speed = Length(velocity);
+  body.SetVelocity({velocity.x + Random::Range(-0.2f, 0.2f) * speed, 2 + Random::Range(0.1f, 0.3f) * speed, velocity.z});
+  body.AddTorque(Random::InsideUnitSphere() * 6.f, ForceMode::VelocityChange);
+}
+
 void AddLoose(const Job& job) {
   std::vector<Ref<KinematicRigid>> pieces;
   ForEachInPile(job, job.NewObject("Loose Props"), [&](SceneObject& piece) {
     job.Embody(piece, job.Model(), 12).SetKinematic(true);
     pieces.push_back(piece.Add<KinematicRigid>());
     pieces.back()->playSoundDelay = {0, 0.06f};
-    // It pops up as it comes loose, instead of being shoved along the ground.
-    pieces.back()->TriggerEnterEvent.Add(&piece, [&body = *piece.Get<Rigidbody3D>()] {
-      const Vec3 velocity = body.Velocity();
-      const float speed = Length(velocity);
-      body.SetVelocity(
-          Vec3(velocity.x + Random::Range(-0.2f, 0.2f) * speed, Random::Range(0.15f, 0.35f) * speed, velocity.z));
-      body.AddTorque(Random::InsideUnitSphere() * 6.f, ForceMode::VelocityChange);
-    });
+    pieces.back()->TriggerEnterEvent.Add(&piece, [&body = *piece.Get<Rigidbody3D>()] { PopUp(body); });
   });
   // What stands on something falls with it.
   if (job.entry.List("rows").size() < 2) return;
@@ -144,6 +146,12 @@ void AddShattering(const Job& job) {
   obstacle.shatterParent = object.AddChild("Shards");
   obstacle.shatterParent->SetActive(false);
   AddShards(*obstacle.shatterParent, box, job.entry["pieces"].As<Vec3>(), job.entry["colors"].AsList<Color>());
+  obstacle.OnTriggered.Add(&obstacle, [&shards = *obstacle.shatterParent] {
+    for (Rigidbody3D* shard : shards.GetAllInChildren<Rigidbody3D>()) {
+      shard->SetVelocity(RearWheelDrive::Velocity() * Random::Range(0.4f, 0.9f));
+      PopUp(*shard);
+    }
+  });
 }
 
 AnimationClip Hop(std::string name, float height, float seconds, int times) {

@@ -13,7 +13,7 @@ namespace {
 
 /// A thing is drawn up to this many times its size away, unless its entry says otherwise.
 constexpr float RangePerSize = 45;
-constexpr float BoardRange = 260;
+constexpr float BoardRange = 200;
 
 void PlaceGates(Landscape& land, const Data& signs) {
   const Vec2 size = signs["gateSize"].As<Vec2>();
@@ -25,7 +25,7 @@ void PlaceGates(Landscape& land, const Data& signs) {
     land.scenery->Add(PropModels::Gate(size.x, size.y, static_cast<int>(i) + 1, gateColors[i]), {foot});
 
     // A chequered line, which shows from high up.
-    constexpr int Squares = 14;
+    constexpr int Squares = 28;
     const float square = size.x / Squares;
     MeshBuilder line;
     for (int cell = 0; cell < 2 * Squares; ++cell) {

@@ -383,7 +383,7 @@ void RearWheelDrive::DisableBoost() {
   addFlyingBoost = false;
   CameraMove::Instance()->SetShake(false);
   SfxManager::Instance()->StopSound(ClipType::boostLoop);
-  if (!afterFirstHit) SfxManager::Instance()->PlaySoundLoop(ClipType::flyLoop);
+  if (!afterFirstHit && !hasReseted) SfxManager::Instance()->PlaySoundLoop(ClipType::flyLoop);
 }
 
 }  // namespace game
