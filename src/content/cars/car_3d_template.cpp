@@ -3,6 +3,7 @@
 #include "content/cars/car_description.h"
 #include "content/cars/car_effects.h"
 #include "content/cars/collision_hulls.h"
+#include "content/cars/flight_trim.h"
 #include "content/cars/ground_shadow.h"
 #include "content/cars/stall_guard.h"
 #include "content/levels/level_catalog.h"
@@ -42,7 +43,7 @@ constexpr PhysicsMaterial3D Rubber{0.8f, 0.55f, Combine::Average, Combine::Maxim
 constexpr Vec3 CrashTwist{0, 2.5f, 5};
 constexpr float AirDrag = 0.028f;
 /// From the first hit on; the brakes alone would take most of a minute.
-constexpr float RunOutDrag = 0.55f;
+constexpr float RunOutDrag = 0.65f;
 /// The hull stays this far above the ground, to clear it with the springs pressed flat.
 constexpr float GroundClearance = 0.3f;
 constexpr float DentGain = 1.9f;
@@ -108,6 +109,7 @@ class CarBuilder {
 
   void Build() {
     SetUpDriving();
+    TrimFlight();
     AddHull();
     AddFeelers();
     for (const CarModel::Part& part : model.parts) AddPart(part);
@@ -153,6 +155,14 @@ class CarBuilder {
     });
   }
 
+  void TrimFlight() {
+    auto& trim = root.Add<FlightTrim>();
+    trim.dive = Random::Range(1.35f, 1.75f);
+    trim.SetEnabled(false);
+    drive.additionalEvents.CarJumpEvent.Add(&trim, [&trim] { trim.SetEnabled(true); });
+    drive.additionalEvents.FirstCollisionEvent.Add(&trim, [&trim] { trim.SetEnabled(false); });
+  }
+
   /// A box that a blow from `direction` squeezes towards its far side.
   SceneObject& AddZone(CarModel::Dent dent, const Bounds& box, Vec3 direction) {
     constexpr float Squeeze = 0.25f;
@@ -169,8 +179,8 @@ class CarBuilder {
 
   void AddHull() {
     damage.iceMaterial = Ice;
-    damage.frontWheelDetachFactor = 1.25f;
-    damage.rearWheelDetachFactor = 0.95f;
+    damage.frontWheelDetachFactor = 1.05f;
+    damage.rearWheelDetachFactor = 0.7f;
     Vec3 min = model.lowerBody.min;
     const Vec3 max = model.lowerBody.max;
     min.y = std::max(min.y, GroundClearance);
@@ -264,7 +274,7 @@ class CarBuilder {
     wheel.suspensionDistance = car.wheelRadius * 0.5f;
     // Level with the centre of mass, so that the strongest engine cannot lift the nose.
     wheel.tractionHeight = MassHeight() - wheel.suspensionDistance / 4;
-    wheel.forwardFriction = {6.5f, 1.6f, 12, 1.6f, std::sqrt(car.weight / TunedCarMass3D)};
+    wheel.forwardFriction = {7.5f, 2, 12, 2, std::sqrt(car.weight / TunedCarMass3D)};
     wheel.sidewaysFriction = {0.35f, 1.1f, 0.9f, 0.8f};
     (centre.z > 0 ? damage.frontWheelColliders : damage.rearWheelColliders).push_back(wheel);
 
