@@ -2,7 +2,7 @@
 
 #include "content/content.h"
 #include "content/levels/level2d/level_2d.h"
-#include "content/levels/level2d/profile.h"
+#include "content/levels/profile.h"
 #include "engine/data/resources.h"
 #include "engine/scene/lifecycle.h"
 

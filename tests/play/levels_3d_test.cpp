@@ -18,7 +18,9 @@ struct Level {
   int number;
   const char* name;
 
-  std::string File() const { return std::string("levels/") + (number < 10 ? "0" : "") + std::to_string(number) + "_" + name + ".json"; }
+  std::string File() const {
+    return std::string("levels/") + (number < 10 ? "0" : "") + std::to_string(number) + "_" + name + ".json";
+  }
 };
 
 constexpr Level Levels[] = {{3, "alpine"}, {6, "motorway"}, {9, "stadium"}, {12, "orbit"}};
@@ -40,7 +42,8 @@ struct Levels3D : test::Game3D, testing::WithParamInterface<Level> {
     ASSERT_TRUE(driver->Until(
         [&] {
           const Vec3 at = Car().Trans().Position();
-          if (!Car().HasLaunched() && at.z < 0) offTrack = std::max(offTrack, std::abs(at.y - land->track.PointAt(at.z).y));
+          if (!Car().HasLaunched() && at.z < 0)
+            offTrack = std::max(offTrack, std::abs(at.y - land->track.PointAt(at.z).y));
           if (Car().HasLanded()) belowGround = std::max(belowGround, land->terrain.HeightAt(at.x, at.z) - at.y);
           furthest = std::max(furthest, at.z);
           return CurrentBoard() == Board::resultPage;

@@ -16,7 +16,8 @@ class Game3D : public RunningGame {
 
   /// With every level and car unlocked, and engine and boost at that upgrade level.
   void Open(int level, int upgrades = 0, Stored stored = {}, std::string_view remoteJson = "{}") {
-    stored.insert({{"lu12", 1}, {"lu" + std::to_string(level), 1},
+    stored.insert({{"lu12", 1},
+                   {"lu" + std::to_string(level), 1},
                    {"currentSelectedLevelPrefsID", level},
                    {"engineUpgradeIndex", upgrades},
                    {"tiresUpgradeIndex", upgrades}});

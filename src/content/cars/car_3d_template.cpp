@@ -84,15 +84,30 @@ ParticleSettings ExhaustSmoke() {
 }
 
 ParticleSettings BoostFire(bool electric) {
-  return Stream({.rate = 130, .maxParticles = 40, .direction = -axis::Forward, .spread = 7, .lifetime = {0.16f, 0.3f},
-                 .speed = {9, 15}, .size = {0.45f, 0.75f}, .spin = {-200, 200},
-                 .startColor = Color::Hex(electric ? 0xd8fcff : 0xffee88), .followsObject = true, .endSize = 0.35f,
-                 .endTint = Color::Hex(electric ? 0x4090ff : 0xff4a22), .sprite = "particles/puff"});
+  return Stream({.rate = 130,
+                 .maxParticles = 40,
+                 .direction = -axis::Forward,
+                 .spread = 7,
+                 .lifetime = {0.16f, 0.3f},
+                 .speed = {9, 15},
+                 .size = {0.45f, 0.75f},
+                 .spin = {-200, 200},
+                 .startColor = Color::Hex(electric ? 0xd8fcff : 0xffee88),
+                 .followsObject = true,
+                 .endSize = 0.35f,
+                 .endTint = Color::Hex(electric ? 0x4090ff : 0xff4a22),
+                 .sprite = "particles/puff"});
 }
 
 ParticleSettings AirTrail() {
-  return Stream({.rate = 600, .maxParticles = 110, .lifetime = 0.16f, .speed = 0, .size = 0.26f,
-                 .startColor = colors::White.WithAlpha(0.4f), .endSize = 0.5f, .fadeOut = 1});
+  return Stream({.rate = 600,
+                 .maxParticles = 110,
+                 .lifetime = 0.16f,
+                 .speed = 0,
+                 .size = 0.26f,
+                 .startColor = colors::White.WithAlpha(0.4f),
+                 .endSize = 0.5f,
+                 .fadeOut = 1});
 }
 
 class CarBuilder {

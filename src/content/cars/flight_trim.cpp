@@ -22,7 +22,8 @@ void FlightTrim::OnPhysicsStep() {
   const float wanted = way > 0 ? std::min(way * dive, SteepestDive) : way;
   const float error = DeltaAngle(PitchOf(Trans().Forward()), wanted) * DegToRad;
   const float wind = Clamp01(body.Velocity().z / FullWind);
-  body.AddTorque(axis::Right * wind * (Stiffness * error - Damping * body.AngularVelocity().x), ForceMode::Acceleration);
+  body.AddTorque(axis::Right * wind * (Stiffness * error - Damping * body.AngularVelocity().x),
+                 ForceMode::Acceleration);
 }
 
 }  // namespace content

@@ -79,7 +79,7 @@ CameraMove& AddChaseCamera(SceneObject& parent) {
 
 void AddSkidmarks(SceneObject& parent) {
   SceneObject& object = parent.AddChild("Skid Marks");
-  object.Add<MeshRenderer>(nullptr, Material::Transparent(), -2).tint.a = 0.8f;
+  object.Add<MeshRenderer>(nullptr, Material::Transparent(), -2).tint.a = 0.5f;
   auto& marks = object.Add<Skidmarks>();
   marks.defaultUp = axis::Up;
   marks.groundOffset = 0.03f;

@@ -17,6 +17,7 @@
 #include "game/driving/readouts/speedometer.h"
 #include "game/driving/triggers/finish_trigger.h"
 #include "game/flow/graphics/quality_manager.h"
+#include "game/progression/cars/new_car_counter_manager.h"
 #include "support/frames.h"
 #include "support/game_3d.h"
 
@@ -171,7 +172,8 @@ TEST_F(Car3D, AWholeRunGoesThroughTheCameraStatesWithTheCarInViewAndEndsAtItsFla
   EXPECT_NEAR(Distance(Vec2(flag.x, flag.z), Vec2(rest.x + 3.5f, rest.z)), 0, 1);
   EXPECT_GT(DentOf(0), 0);
   EXPECT_GT(Results().totalReward, Results().totalDistance / 2);
-  for (const ClipType loop : {ClipType::flyLoop, ClipType::boostLoop, ClipType::skidmarksLoop}) EXPECT_FALSE(Hears(loop));
+  for (const ClipType loop : {ClipType::flyLoop, ClipType::boostLoop, ClipType::skidmarksLoop})
+    EXPECT_FALSE(Hears(loop));
 }
 
 TEST_F(Car3D, SkipEndsAFlightInPlaceWhereTheRemoteValueSaysSoButNeverPaysTwice) {
@@ -286,6 +288,33 @@ TEST_F(Car3D, AHitOnTheHullSlowsItsSpinUntilASecondAndAHalfAfterTheLastOne) {
   }
   driver->Wait(0.6);
   EXPECT_FLOAT_EQ(Body().angularDrag, drag);
+}
+
+TEST_F(Car3D, ABarrelRollTurnsItOnceAndSlowMotionComesBackToFullSpeed) {
+  Open(Alpine);
+  Fly();
+  Throw({0, 3000, 0}, {});
+  Car().StartBarellRoll();
+  driver->Wait(0.6);
+  EXPECT_LT(Car().Trans().Up().y, -0.9f);
+  driver->Wait(1);
+  EXPECT_GT(Car().Trans().Up().y, 0.9f);
+
+  Car().StartRoutine(Car().SloMoCor());
+  driver->Wait(0.4);
+  EXPECT_EQ(Time::TimeScale(), 0.1f);
+  driver->Wait(1.3);
+  EXPECT_EQ(Time::TimeScale(), 1);
+}
+
+TEST_F(Car3D, TheWaitingCameraWidensForAWideCarAndNarrowsAgain) {
+  Open(Alpine);
+  constexpr int Bus = 5;
+  for (const auto& [car, fieldOfView] : {std::pair{Bus, 90}, {0, 60}}) {
+    NewCarCounterManager::Instance()->ChangeCar(car);
+    driver->Wait(8);
+    EXPECT_EQ(CameraMove::Instance()->cam->fieldOfView, fieldOfView);
+  }
 }
 
 TEST_F(Car3D, HeadlightsShineOnlyOnDarkLevelsInHighQuality) {

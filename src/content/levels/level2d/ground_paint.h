@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/levels/level2d/profile.h"
+#include "content/levels/profile.h"
 #include "engine/math/color.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "content/levels/level2d/profile.h"
+#include "content/levels/profile.h"
 #include "engine/physics2d/surface_2d.h"
 
 namespace content {

@@ -102,7 +102,8 @@ void ForEachInPile(const Job& job, SceneObject& pile, const std::function<void(S
 void PopUp(Rigidbody3D& body) {
   const Vec3 velocity = body.Velocity();
   const float speed = Length(velocity);
-  body.SetVelocity({velocity.x + Random::Range(-0.2f, 0.2f) * speed, 2 + Random::Range(0.1f, 0.3f) * speed, velocity.z});
+  body.SetVelocity(
+      {velocity.x + Random::Range(-0.2f, 0.2f) * speed, 2 + Random::Range(0.1f, 0.3f) * speed, velocity.z});
   body.AddTorque(Random::InsideUnitSphere() * 6.f, ForceMode::VelocityChange);
 }
 

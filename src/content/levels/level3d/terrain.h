@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "content/levels/level2d/profile.h"
+#include "content/levels/profile.h"
 
 namespace engine {
 class CollisionMesh;

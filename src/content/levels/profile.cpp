@@ -1,4 +1,4 @@
-#include "content/levels/level2d/profile.h"
+#include "content/levels/profile.h"
 
 #include <algorithm>
 
