@@ -18,6 +18,12 @@ void CarPlacer::OnCreate() {
   NewCarCounterManager::SelectedCarEvent.Add(this, place);
 }
 
+// The level is announced a frame after it stands, and the scene's first picture should not be taken from elsewhere.
+void CarPlacer::OnLateFrame() {
+  Place();
+  SetEnabled(false);
+}
+
 void CarPlacer::Place() const {
   const CarStart* start = Scenes::Find<CarStart>();
   RearWheelDrive* car = NewCarCounterManager::Instance()->CarScript();

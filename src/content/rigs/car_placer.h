@@ -16,6 +16,7 @@ class CarPlacer : public engine::Component {
 
  private:
   void OnCreate() override;
+  void OnLateFrame() override;
   void Place() const;
 };
 
