@@ -4,6 +4,7 @@
 
 #include "content/levels/level2d/level_2d.h"
 #include "content/levels/level3d/level_3d.h"
+#include "content/levels/live_ops/live_ops_level.h"
 #include "engine/data/data.h"
 #include "engine/data/resources.h"
 #include "engine/render/sprite.h"
@@ -77,6 +78,7 @@ void BuildLevel(Entry entry) {
   const Data level = Data::Load(entry.file);
   ReadListing(level, entry);
   if (entry.is2D) return BuildLevel2D(level);
+  if (entry.file == LiveOpsFile) return BuildLiveOpsLevel(entry.file, level);
   BuildLevel3D(entry.file, level);
 }
 

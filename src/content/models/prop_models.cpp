@@ -23,7 +23,7 @@ std::map<std::string_view, Entry>& Catalogue() {
   static auto catalogue = [] {
     using namespace props;
     std::map<std::string_view, Entry> entries;
-    for (const auto& group : {Nature(), Village(), Figures(), Trackside(), Motorway(), Stadium(), Space()}) {
+    for (const auto& group : {Nature(), Village(), Figures(), Trackside(), Motorway(), Stadium(), Space(), Seaside()}) {
       for (const Recipe& recipe : group)
         entries[recipe.kind] = {recipe, std::vector<PropModels::MeshPtr>(recipe.variants)};
     }

@@ -47,7 +47,6 @@ CameraMove& AddChaseCamera(SceneObject& parent) {
   chase.rotationEuler1 = {-65, 0, 0};
   chase.flyingAndLandingTargetRotationEuler = {-69, 48, 0};
   chase.finishTargetRotationEuler = {-62, 48, 0};
-  chase.additionalDeltaVectorLiveOps = {0, 40, 0};
   chase.additionalDeltaVectorCloseToTarget = {0, 22, 0};
   chase.rotationEulerCloseToTarget = {-70, -35, 0};
 

@@ -44,6 +44,7 @@ inline Placement LevelTitle() { return Top(0, 290, 520, 220); }
 inline Placement SideButton(int row) { return TopRight(120, 290 + 240.f * row, 170, 178); }
 inline Placement Upgrades() { return Bottom(0, BannerStripHeight + 190, 1020, 350); }
 inline Placement StartHint() { return Bottom(0, 680, 500, 150); }
+inline Placement LiveOpsStartHint() { return Bottom(0, 455, 500, 150); }
 inline Placement PromoSquare() { return BottomLeft(118, 668, 204, 218); }
 }  // namespace places
 

@@ -31,9 +31,9 @@ void SetEconomy(game::CarParameterManager& upgrades) {
 }
 
 void SetMissions(game::LiveOpsManager& liveOps) {
-  liveOps.missionsParameters = {{.engineUpgrade = 10, .boostUpgrade = 10, .rewardValue = 500},
-                                {.engineUpgrade = 20, .boostUpgrade = 20, .rewardValue = 750},
-                                {.engineUpgrade = 30, .boostUpgrade = 30, .rewardValue = 1200}};
+  liveOps.missionsParameters = {{.engineUpgrade = 2, .boostUpgrade = 2, .rewardValue = 500},
+                                {.engineUpgrade = 6, .boostUpgrade = 6, .rewardValue = 750},
+                                {.engineUpgrade = 10, .boostUpgrade = 10, .rewardValue = 1200}};
 }
 
 }  // namespace content

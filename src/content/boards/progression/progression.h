@@ -16,5 +16,7 @@ void BuildWallet(Shell& shell);
 void BuildUpgradePanels(Shell& shell);
 void BuildResultsBoard(Shell& shell);
 void BuildOfflineEarningsBoard(Shell& shell);
+/// The missions, the play menu's button with its cool-down, the live-ops menu's readouts and the live-ops results.
+void BuildLiveOpsBoards(Shell& shell);
 
 }  // namespace content

@@ -22,6 +22,7 @@ std::vector<Recipe> Trackside();
 std::vector<Recipe> Motorway();
 std::vector<Recipe> Stadium();
 std::vector<Recipe> Space();
+std::vector<Recipe> Seaside();
 
 // What several of them use.
 

@@ -100,6 +100,15 @@ void CameraMove::SetShake(bool value) {
   shake = value;
 }
 
+void CameraMove::CatchUp(float share) {
+  if (cameraState == State::startLiveOps)
+    currentRotationEuler = Lerp(currentRotationEuler, rotationEulerLiveOps, share);
+  Aim();
+  camTrans->SetLocalPosition(Lerp(camTrans->LocalPosition(), targetCamTransLocalPosition, share));
+  Trans().SetRotation(Lerp(Trans().Rotation(), targetRotation, share));
+  cam->fieldOfView = Lerp(cam->fieldOfView, targetFieldOfView, share);
+}
+
 void CameraMove::OnLateFrame() {
   if (!target) return;
   Aim();

@@ -19,6 +19,8 @@ class CameraMove : public Utils::SceneSingleton<CameraMove> {
 
   void SetState(State camState);
   State CameraState() const { return cameraState; }
+  /// Skips that share, 0..1, of the way to where its state is easing it.
+  void CatchUp(float share);
   bool Shake() const { return shake; }
   void SetShake(bool value);
 
