@@ -14,6 +14,6 @@ inline constexpr float SegmentLength = 36;  ///< The same piece in canvas units.
 inline constexpr engine::Vec2 LineStart{-385, 90};
 
 /// The ramp that wins the very first mission: each piece's slope in degrees, rising positive.
-inline constexpr std::array<float, 12> TutorialSlopes{-15, -32, -45, -48, -44, -33, -20, -7, 6, 17, 25, 28};
+inline constexpr std::array<float, 12> TutorialSlopes{-15, -32, -45, -48, -44, -33, -20, -8, 3, 12, 18, 20};
 
 }  // namespace content::ramp

@@ -2,6 +2,7 @@
 
 #include "content/levels/level3d/landscape.h"
 #include "content/tuning/ramp_tuning.h"
+#include "engine/physics3d/collision_mesh.h"
 #include "engine/physics3d/shape_colliders.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/driving/ramp/drawed_ramp_controller.h"
@@ -49,6 +50,13 @@ std::shared_ptr<const Mesh> PieceMesh(const Data& style, float width, bool odd) 
       .Build();
 }
 
+/// Only the top, and a little longer than the piece: a wheel would be kicked by a box's edge, or slip into a joint.
+std::shared_ptr<const CollisionMesh> Surface(float width) {
+  const float half = width / 2, from = -0.02f, to = PieceLength + 0.02f;
+  return std::make_shared<CollisionMesh>(std::vector<Vec3>{{-half, 0, from}, {-half, 0, to}, {half, 0, to}, {half, 0, from}},
+                                         std::vector<uint32_t>{0, 1, 2, 0, 2, 3});
+}
+
 /// Two legs that hang one metre down from the origin.
 std::shared_ptr<const Mesh> TrestleMesh(const Data& style, float width) {
   return MeshBuilder()
@@ -63,13 +71,14 @@ SceneObject& AddDrawnRamp(const Level3D& site) {
   const Data style = land.look["track"];
   const float width = land.track.width;
   const std::array meshes{PieceMesh(style, width, false), PieceMesh(style, width, true)};
+  const auto surface = Surface(width);
   const auto legs = TrestleMesh(style, width);
 
   std::vector<SceneObject*> pieces{&site.root.AddChild("Drawn Ramp", land.track.Lip())};
   while (pieces.size() < ramp::Pieces) pieces.push_back(&pieces.back()->AddChild("Piece", {0, 0, PieceLength}));
   for (int i = 0; SceneObject * piece : pieces) {
     piece->Add<MeshRenderer>(meshes[i % 2]);
-    piece->Add<BoxCollider3D>(Vec3(width, DeckDepth, PieceLength), Vec3(0, -DeckDepth, PieceLength) / 2.f);
+    piece->Add<MeshCollider3D>(surface);
     if (++i % PiecesPerTrestle != 0) continue;
     SceneObject& trestle = piece->AddChild("Trestle", {0, -DeckDepth / 2, PieceLength / 2});
     trestle.Add<MeshRenderer>(legs);

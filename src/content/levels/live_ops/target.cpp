@@ -2,9 +2,11 @@
 
 #include "content/cars/collision_hulls.h"
 #include "content/levels/level3d/layers_3d.h"
+#include "content/models/outlines.h"
 #include "content/models/palette.h"
 #include "engine/math/random.h"
 #include "engine/particles/particle_system.h"
+#include "engine/physics3d/collision_mesh.h"
 #include "engine/physics3d/rigidbody_3d.h"
 #include "engine/physics3d/shape_colliders.h"
 #include "engine/render/mesh.h"
@@ -24,10 +26,8 @@ namespace {
 constexpr float Thickness = 0.6f;
 /// An upright target is turned by this many degrees, so that its face shows from the side too.
 constexpr float Turn = -42;
-/// Metres of the edge that do not count, because the car feels a little beyond its body.
-constexpr float Rim = 0.5f;
-/// Metres by which the slow motion reaches beyond the target's edge.
-constexpr float SlowMargin = 3;
+/// Metres before the face at which the slow motion begins. A car comes down on a flat target at a shallow angle.
+constexpr float SlowReach = 6, SlowReachFlat = 2;
 
 /// One ring of the bullseye, whose radius is 1.
 struct Ring {
@@ -73,6 +73,12 @@ void AddBullseye(SceneObject& shards, float radius) {
   }
 }
 
+std::shared_ptr<const CollisionMesh> Disc(float radius, float front, float back) {
+  std::vector<Vec3> points;
+  for (const Vec2& corner : outlines::Circle({}, radius)) points.insert(points.end(), {{corner, -front}, {corner, back}});
+  return std::make_shared<CollisionMesh>(std::move(points));
+}
+
 /// The sound, the confetti and the shards' tumbling when the mission is won.
 class Fanfare : public Component {
  public:
@@ -85,7 +91,10 @@ class Fanfare : public Component {
     SfxManager::Instance()->PlaySound(ClipType::szlabanCrack);
     Get<ParticleSystem>()->Play();
     for (Rigidbody3D* shard : shards->GetAllInChildren<Rigidbody3D>()) {
-      shard->SetVelocity(RearWheelDrive::Velocity() * Random::Range(0.6f, 1.1f) + Random::OnUnitSphere() * 5.f);
+      // Never downwards, where a flat target's drum would stop it dead.
+      Vec3 velocity = RearWheelDrive::Velocity() * Random::Range(0.6f, 1.1f) + Random::OnUnitSphere() * 5.f;
+      velocity.y = std::abs(velocity.y);
+      shard->SetVelocity(velocity);
       shard->SetAngularVelocity(Random::InsideUnitSphere() * 7.f);
     }
   }
@@ -149,13 +158,12 @@ void AddTarget(SceneObject& mission, const Data& target, const Landscape& land) 
   AddFanfare(foot.AddChild("Fanfare", {0, height, 0}), shards);
 
   centre.SetLayer(layers::Zone);
-  const float across = 2 * (radius - Rim);
-  centre.Add<BoxCollider3D>(Vec3(across, across, Thickness)).SetTrigger(true);
+  centre.Add<MeshCollider3D>(Disc(radius, Thickness / 2, Thickness / 2), true).SetTrigger(true);
   centre.Add<LiveOpsTarget>().shatterParent = shards;
 
   SceneObject& slow = centre.AddChild("Slow Motion");
   slow.SetLayer(layers::Zone);
-  slow.Add<SphereCollider3D>(radius + SlowMargin).SetTrigger(true);
+  slow.Add<MeshCollider3D>(Disc(radius + 0.5f, flat ? SlowReachFlat : SlowReach, 0), true).SetTrigger(true);
   slow.Add<LiveOpsSlowMotionTrigger>();
 }
 
