@@ -64,8 +64,9 @@ TEST_F(MainScene, ControlsFitAFingerAndTheScreenAtEveryShapeOfWindow) {
   checkEveryShape("run");
   Play("press 0.5 0.5\nuntil launched 20\nrelease\nuntil control Get 60");
   checkEveryShape("results");
-  Play("tap Get\nuntil control LiveOps 5\ntap LiveOps\nwait 1\n"
-       "press 0.2 0.5\nmove 0.3 0.5\nmove 0.4 0.5\nrelease\nuntil control Start 5");
+  Play(
+      "tap Get\nuntil control LiveOps 5\ntap LiveOps\nwait 1\n"
+      "press 0.2 0.5\nmove 0.3 0.5\nmove 0.4 0.5\nrelease\nuntil control Start 5");
   checkEveryShape("live-ops menu");
   BoardManager::Instance()->ShowBoard(Board::liveOps_resultPage);
   Play("until control Get 5");

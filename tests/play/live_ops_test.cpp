@@ -30,10 +30,9 @@ Slopes Curved(std::initializer_list<std::pair<float, int>> legs) {
 }
 
 const Slopes Tutorial(ramp::TutorialSlopes.begin(), ramp::TutorialSlopes.end());
-const Slopes Winners[3][3] = {
-    {Tutorial, Curved({{-50, 8}, {0, 7}}), Curved({{0, 8}, {-35, 4}})},
-    {Curved({{-35, 4}, {30, 8}}), Curved({{-50, 10}, {10, 7}}), Curved({{0, 10}, {-35, 4}})},
-    {Curved({{-15, 4}, {10, 5}}), Curved({{-50, 7}, {10, 7}}), Curved({{0, 7}, {-35, 4}})}};
+const Slopes Winners[3][3] = {{Tutorial, Curved({{-50, 8}, {0, 7}}), Curved({{0, 8}, {-35, 4}})},
+                              {Curved({{-35, 4}, {30, 8}}), Curved({{-50, 10}, {10, 7}}), Curved({{0, 10}, {-35, 4}})},
+                              {Curved({{-15, 4}, {10, 5}}), Curved({{-50, 7}, {10, 7}}), Curved({{0, 7}, {-35, 4}})}};
 
 class LiveOps : public test::Game3D {
  protected:
@@ -53,6 +52,7 @@ class LiveOps : public test::Game3D {
         driver->Move(place());
       }
     }
+    driver->Frame();
     driver->Release();
     driver->Wait(0.7);
   }
@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(, LiveOpsVariant, testing::Values(0, 1, 2));
 
 TEST_P(LiveOpsVariant, EachMissionNeedsItsOwnRampAndOnlyALostOneKeepsTheLine) {
   const auto& winners = Winners[GetParam()];
-  Enter({{"lovi", GetParam()}, {"rated", 1}});
+  Enter({{"lovi", GetParam()}});
   for (int mission = 0; mission < 3; ++mission) {
     SCOPED_TRACE(mission);
     ASSERT_TRUE(Shows("TARGET " + std::to_string(mission + 1) + "/3"));
@@ -203,28 +203,26 @@ TEST_F(LiveOps, TheDrawingToolsKeepLineAndRampInStep) {
   EXPECT_EQ(StoredInt("ClearLinesValue"), 1);
 }
 
-TEST_F(LiveOps, AnyScribbleEndsByItselfOrWithSkip) {
+TEST_F(LiveOps, AnyScribbleGivesARunThatEnds) {
   Slopes loop, zigzag;
   for (int i = 0; i < 30; ++i) {
     loop.push_back(i < 5 ? -40 : 25.f * (i - 6));
     zigzag.push_back(i % 2 ? 80 : -80);
   }
-  Enter({{"ClearLinesValue", 1}, {"rated", 1}});
+  Enter({{"ClearLinesValue", 1}});
   for (const Slopes& scribble :
        {loop, zigzag, Slopes(12, 90), Slopes(30, -90), Slopes(3, 180), Slopes(1, 0), Slopes(30, 0), Slopes(30, -40)}) {
     SCOPED_TRACE(testing::PrintToString(scribble));
     Draw(scribble);
     ASSERT_EQ(Ramp().size(), scribble.size());
-    const Outcome outcome = Drive();
-    if (outcome == Outcome::Won) Replay();
-    if (outcome == Outcome::Stuck) Tap("Skip");
+    if (Drive() == Outcome::Won) Replay();
     ASSERT_EQ(CurrentBoard(), Board::liveOps_playMenu);
     EXPECT_EQ(Time::TimeScale(), 1);
   }
 }
 
 TEST_F(LiveOps, TheThirdWinStartsACoolDownThatOutlastsARestart) {
-  Enter({{"lomi", 2}, {"rated", 1}});
+  Enter({{"lomi", 2}});
   Draw(Winners[0][2]);
   ASSERT_EQ(Drive(), Outcome::Won);
   Tap("Get");

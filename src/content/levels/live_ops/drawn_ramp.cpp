@@ -53,8 +53,9 @@ std::shared_ptr<const Mesh> PieceMesh(const Data& style, float width, bool odd) 
 /// Only the top, and a little longer than the piece: a wheel would be kicked by a box's edge, or slip into a joint.
 std::shared_ptr<const CollisionMesh> Surface(float width) {
   const float half = width / 2, from = -0.02f, to = PieceLength + 0.02f;
-  return std::make_shared<CollisionMesh>(std::vector<Vec3>{{-half, 0, from}, {-half, 0, to}, {half, 0, to}, {half, 0, from}},
-                                         std::vector<uint32_t>{0, 1, 2, 0, 2, 3});
+  return std::make_shared<CollisionMesh>(
+      std::vector<Vec3>{{-half, 0, from}, {-half, 0, to}, {half, 0, to}, {half, 0, from}},
+      std::vector<uint32_t>{0, 1, 2, 0, 2, 3});
 }
 
 /// Two legs that hang one metre down from the origin.

@@ -9,8 +9,10 @@
 #include "engine/math/random.h"
 #include "engine/physics3d/collision_mesh.h"
 #include "engine/physics3d/shape_colliders.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/driving/car3d/rear_wheel_drive.h"
 #include "game/progression/live_ops/live_ops_manager.h"
 #include "game/progression/live_ops/live_ops_obstacle.h"
 #include "game/progression/live_ops/live_ops_scene_manager.h"
@@ -20,6 +22,20 @@ using namespace game;
 
 namespace content {
 namespace {
+
+/// Hides the model on its object while the car is past it and the camera, which trails, would look at its back.
+class OutOfTheView : public Component {
+  static constexpr float Lead = 6, Margin = 1;  // Metres.
+
+  void OnLateFrame() override {
+    const RearWheelDrive* car = RearWheelDrive::Instance();
+    const Camera* camera = Camera::Main();
+    if (!car || !camera) return;
+    MeshRenderer& model = *Get<MeshRenderer>();
+    const Vec3 eye = camera->Trans().Position(), corner = model.WorldBounds().max + Margin;
+    model.SetEnabled(car->Trans().Position().z < Trans().Position().z + Lead || eye.z > corner.z || eye.y > corner.y);
+  }
+};
 
 /// Solid exactly where it is seen, so that a car passes through an opening.
 void AddObstacle(SceneObject& mission, const Placement& place) {
@@ -33,6 +49,7 @@ void AddObstacle(SceneObject& mission, const Placement& place) {
   SceneObject& model = obstacle.AddChild("Model");
   model.Trans().SetLocalScale(place.pose.scale);
   model.Add<MeshRenderer>(place.mesh);
+  model.Add<OutOfTheView>();
 }
 
 void AddMission(const Level3D& site, SceneObject& variant, const Data& data) {

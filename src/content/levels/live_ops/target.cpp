@@ -12,6 +12,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/driving/car3d/rear_wheel_drive.h"
+#include "game/driving/layers.h"
 #include "game/flow/feedback/sfx_manager.h"
 #include "game/progression/live_ops/live_ops_manager.h"
 #include "game/progression/live_ops/live_ops_slow_motion_trigger.h"
@@ -63,6 +64,8 @@ void AddBullseye(SceneObject& shards, float radius) {
       const Quat turn = Euler(0, 0, 360.f * i / ring.shards);
       SceneObject& shard = shards.AddChild("Shard", turn * axis::Up * (radius * (ring.inner + ring.outer) / 2));
       shard.SetLayer(layers::Prop);
+      // The mission pays its own reward, so a shard must not promise coins.
+      shard.SetTag(std::string(tags::HitPointAdded));
       shard.Trans().SetLocalRotation(turn);
       shard.Add<MeshRenderer>(mesh);
       shard.Add<MeshCollider3D>(hull, true).SetTrigger(true);
@@ -75,7 +78,8 @@ void AddBullseye(SceneObject& shards, float radius) {
 
 std::shared_ptr<const CollisionMesh> Disc(float radius, float front, float back) {
   std::vector<Vec3> points;
-  for (const Vec2& corner : outlines::Circle({}, radius)) points.insert(points.end(), {{corner, -front}, {corner, back}});
+  for (const Vec2& corner : outlines::Circle({}, radius))
+    points.insert(points.end(), {{corner, -front}, {corner, back}});
   return std::make_shared<CollisionMesh>(std::move(points));
 }
 
@@ -90,6 +94,8 @@ class Fanfare : public Component {
   void Play() {
     SfxManager::Instance()->PlaySound(ClipType::szlabanCrack);
     Get<ParticleSystem>()->Play();
+    // The run is over, so the car would never notice that the finger is lifted.
+    if (RearWheelDrive* car = RearWheelDrive::Instance(); car->IsBoosting()) car->DisableBoost();
     for (Rigidbody3D* shard : shards->GetAllInChildren<Rigidbody3D>()) {
       // Never downwards, where a flat target's drum would stop it dead.
       Vec3 velocity = RearWheelDrive::Velocity() * Random::Range(0.6f, 1.1f) + Random::OnUnitSphere() * 5.f;
