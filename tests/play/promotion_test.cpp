@@ -7,6 +7,7 @@
 #include "publishing/bridge/banner_controller.h"
 #include "support/player.h"
 #include "support/running_game.h"
+#include "support/save.h"
 #include "support/scripted_server.h"
 
 namespace {
@@ -50,10 +51,7 @@ class Promotion : public testing::Test {
  protected:
   /// A player who has made that many runs. A consent is 1 when granted and 2 when denied.
   void Install(int runs, int analytics = 1) const {
-    folder.Write("settings.json",
-                 R"({"ChoosedLanguageOnLaunch":1,"consent_status_PrivacyPolicy":1,"consent_status_Profiling":1,
-        "consent_status_Over16YearsOld":1,"attemptsCounter":)" +
-                     std::to_string(runs) + R"(,"consent_status_Analytics":)" + std::to_string(analytics) + "}");
+    test::WriteSave(folder, {{"attemptsCounter", runs}, {"consent_status_Analytics", analytics}});
   }
 
   /// The cache ages by the files' real times, so these launches happen now.
