@@ -36,7 +36,8 @@ TEST(Logging, CategoriesAreThePrefixesOfTheCaller) {
 
 TEST(Logging, TheDeepestCategoryDecidesAndAPatchTakesEffect) {
   test::FrameworkSetup setup;
-  setup.Configure(R"({"logger":{"customCategories":[{"category":"Garage","logTypeFilter":0},
+  setup.Configure(R"({"logger":{"releaseBuildFilterSettings":{"typeFilter":"All"},
+      "customCategories":[{"category":"Garage","logTypeFilter":0},
       {"category":"Garage.Lift","logTypeFilter":"Error","minimumPriority":2},{"category":"Garage.Lift"}]}})");
   test::ConsoleCapture console;
   ASSERT_TRUE(Core::IsInitialized());

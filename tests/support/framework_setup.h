@@ -18,11 +18,14 @@ class FrameworkSetup {
     engine::Device::Current().dataPath = data.Path();
     Halvory::RegisterFrameworkTypes();
     Halvory::RuntimeInitializeBeforeLoad();
+    Configure("{}");
   }
 
   /// Lays JSON over the built-in configuration from the next load on, as a stored patch.
+  /// Unless it has a "logger" of its own, the log also shows the info lines that the game leaves out.
   void Configure(std::string_view patch) const {
-    data.Write("lastPatch.json", patch);
+    const std::string wholeLog = R"({"logger":{"releaseBuildFilterSettings":{"typeFilter":"All"}})";
+    data.Write("lastPatch.json", wholeLog + (patch == "{}" ? "" : ",") + std::string(patch.substr(1)));
     data.Write("lastCounterPatch.json", "{}");
     engine::Settings::SetString("Core_PatchedConfigHash", Halvory::Config::ConfigTools::GetConfigHash());
   }
