@@ -75,11 +75,13 @@ void Engine::RunFrame(double realSeconds, Drawing drawing) {
   Routines::ResumeInFrame();
   Lifecycle::RunLateFrame();
   SettleFrame();
-  if (drawing == Drawing::On) Renderer::DrawFrame(CollectOverlay());
+  if (drawing == Drawing::On) Draw();
   Routines::ResumeAtEndOfFrame();
   Lifecycle::DestroyDoomed();
   Settings::EndFrame();
 }
+
+void Engine::Draw() { Renderer::DrawFrame(CollectOverlay()); }
 
 Image Engine::Screenshot() { return Renderer::Screenshot(CollectOverlay()); }
 

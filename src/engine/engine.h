@@ -14,6 +14,8 @@ class Engine {
 
   /// Runs one frame that took this much real time. Does nothing while paused.
   static void RunFrame(double realSeconds, Drawing drawing = Drawing::On);
+  /// The drawing step of a frame, by itself.
+  static void Draw();
   /// Draws the screen as it now stands into a picture; it needs no window.
   static Image Screenshot();
 

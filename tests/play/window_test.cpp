@@ -9,8 +9,8 @@
 #include "engine/ui/control.h"
 #include "playtest/controls.h"
 #include "playtest/script.h"
-#include "support/program.h"
 #include "support/save.h"
+#include "support/virtual_display.h"
 
 namespace {
 
@@ -41,16 +41,14 @@ IVec2 FindGetButton() {
 TEST(Window, ARunIsPlayedAndPaidWithARealMouse) {
   const IVec2 getButton = FindGetButton();
 
-  // A screen as large as the window puts the window at its origin.
-  Program server("Xvfb", {"-displayfd", "1", "-screen", "0", SizeText + "x24", "-nolisten", "tcp"});
-  const std::vector<std::string> display{"DISPLAY=:" + server.ReadLine().value(), "SDL_VIDEODRIVER=x11",
-                                         "SDL_AUDIODRIVER=dummy"};
-  const auto mouse = [&](std::vector<std::string> words) { ASSERT_EQ(Program("xdotool", words, display).Finish(), 0); };
-  const auto moveTo = [&](IVec2 pixel) { mouse({"mousemove", std::to_string(pixel.x), std::to_string(pixel.y)}); };
+  const test::VirtualDisplay display(WindowSize);
+  const auto moveTo = [&](IVec2 pixel) {
+    display.Mouse({"mousemove", std::to_string(pixel.x), std::to_string(pixel.y)});
+  };
 
   const test::TempFolder folder;
   test::WriteSave(folder, {{"hqEnabled", 0}});
-  Program game("hangtime", {"--data-dir", folder.Path(), "--size", SizeText}, display);
+  Program game("hangtime", {"--data-dir", folder.Path(), "--size", SizeText}, display.Environment());
   /// Repeats the action until the game has stored at least that value.
   const auto untilStored = [&](const char* key, int value, const std::function<void()>& action) {
     for (const auto end = std::chrono::steady_clock::now() + 240s; std::chrono::steady_clock::now() < end;) {
@@ -62,18 +60,18 @@ TEST(Window, ARunIsPlayedAndPaidWithARealMouse) {
   };
 
   moveTo({WindowSize.x / 10, WindowSize.y / 2});
-  ASSERT_TRUE(untilStored("attemptsCounter", 2, [&] { mouse({"mouseup", "1", "mousedown", "1"}); })) << game.Errors();
+  ASSERT_TRUE(untilStored("attemptsCounter", 2, [&] {
+    display.Mouse({"mouseup", "1", "mousedown", "1"});
+  })) << game.Errors();
   // A run ends only after the finger is lifted, and a slow machine may need more than one go to reach the ramp.
-  const auto holdAndLetGo = [&] { mouse({"mousedown", "1", "sleep", "6", "mouseup", "1", "sleep", "4"}); };
+  const auto holdAndLetGo = [&] { display.Mouse({"mousedown", "1", "sleep", "6", "mouseup", "1", "sleep", "4"}); };
   ASSERT_TRUE(untilStored("bestScore", 10, holdAndLetGo)) << game.Errors();
   moveTo(getButton);
-  EXPECT_TRUE(untilStored("coinsValue", 1, [&] { mouse({"click", "1"}); })) << game.Errors();
+  EXPECT_TRUE(untilStored("coinsValue", 1, [&] { display.Mouse({"click", "1"}); })) << game.Errors();
 
   game.Signal(SIGTERM);
   EXPECT_EQ(game.Finish(), 0) << game.Errors();
   EXPECT_EQ(game.Errors().find("Exception"), std::string::npos) << game.Errors();
-  server.Signal(SIGTERM);
-  server.Finish();
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ class Program {
   /// Ends its input and waits. The exit status, or 128 plus the signal that ended it.
   int Finish();
   void Signal(int number);
+  int Id() const { return process; }
   /// Its standard error so far.
   std::string Errors() const { return scratch.Read("errors"); }
 

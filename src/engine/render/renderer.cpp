@@ -65,25 +65,6 @@ bool CoversScreen(const Camera* camera) {
   return !camera->targetTexture && (camera->clear == Camera::Clear::Sky || camera->clear == Camera::Clear::Color);
 }
 
-void DrawOverlay(const DrawList& overlay) {
-  Painter& painter = device->painter;
-  painter.Begin(device->screen);
-  painter.SetView({.worldToClip = glm::orthoLH_NO<float>(0, Screen::Width(), 0, Screen::Height(), -1, 1)});
-  for (const DrawList::Batch& batch : overlay.Batches()) {
-    if (batch.clip) painter.SetClip(batch.clip->min, batch.clip->max);
-    const Material& material = !batch.texture                              ? *Material::FlatBlended()
-                               : batch.shading == DrawList::Shading::Glyph ? picture_materials::Glyph()
-                                                                           : picture_materials::Blended();
-    device->overlayGeometry.Upload(batch.vertices, batch.indices);
-    painter.Draw({.material = &material,
-                  .texture = batch.texture.get(),
-                  .geometry = &device->overlayGeometry,
-                  .indexCount = batch.indices.size()});
-    painter.ClearClip();
-  }
-  painter.End();
-}
-
 void DrawEverything(const DrawList& overlay, RenderTexture* screen) {
   Painter& painter = device->painter;
   painter.statistics = {};
@@ -93,7 +74,7 @@ void DrawEverything(const DrawList& overlay, RenderTexture* screen) {
   painter.ClearSideBars();
   if (std::ranges::none_of(cameras, CoversScreen)) painter.Clear(Color{0, 0, 0, 1}, false);
   for (Camera* camera : cameras) Renderer::DrawCamera(*camera);
-  DrawOverlay(overlay);
+  Renderer::DrawOverlay(overlay);
   device->screen = nullptr;
 }
 
@@ -142,6 +123,26 @@ void Renderer::DrawCamera(Camera& camera) {
     DrawView(camera, camera.targetTexture ? camera.targetTexture.get() : device->screen);
   }
   camera.OnPostRender.Raise();
+}
+
+void Renderer::DrawOverlay(const DrawList& overlay) {
+  if (!device) return;
+  Painter& painter = device->painter;
+  painter.Begin(device->screen);
+  painter.SetView({.worldToClip = glm::orthoLH_NO<float>(0, Screen::Width(), 0, Screen::Height(), -1, 1)});
+  for (const DrawList::Batch& batch : overlay.Batches()) {
+    if (batch.clip) painter.SetClip(batch.clip->min, batch.clip->max);
+    const Material& material = !batch.texture                              ? *Material::FlatBlended()
+                               : batch.shading == DrawList::Shading::Glyph ? picture_materials::Glyph()
+                                                                           : picture_materials::Blended();
+    device->overlayGeometry.Upload(batch.vertices, batch.indices);
+    painter.Draw({.material = &material,
+                  .texture = batch.texture.get(),
+                  .geometry = &device->overlayGeometry,
+                  .indexCount = batch.indices.size()});
+    painter.ClearClip();
+  }
+  painter.End();
 }
 
 void Renderer::Blit(Texture& source, RenderTexture* target, const Material* material) {

@@ -38,6 +38,8 @@ class Renderer {
   static void Blit(Texture& source, RenderTexture* target, const Material* material = nullptr);
   /// What `Camera::Render` does.
   static void DrawCamera(Camera& camera);
+  /// Draws the list over what is on the screen.
+  static void DrawOverlay(const DrawList& overlay);
 
   /// Frees the textures that no frame has used since the last time. It also happens by itself now and then.
   static void UnloadUnusedResources();

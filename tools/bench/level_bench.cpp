@@ -1,0 +1,120 @@
+#include "bench/level_bench.h"
+
+#include <GLES3/gl3.h>
+#include <malloc.h>
+
+#include "content/rigs/rig_switch.h"
+#include "engine/engine.h"
+#include "engine/platform/screen.h"
+#include "engine/platform/settings.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "game/flow/game_manager.h"
+#include "game/progression/levels/level_select_controller.h"
+#include "playtest/game_state.h"
+
+namespace bench {
+
+using namespace engine;
+using game::GameManager;
+
+namespace {
+
+constexpr int EngineLevel = 4;
+constexpr int FramesHeldInFlight = 180, LongestRun = 60 * 90;
+constexpr int FramesBetweenDrawings = 4;
+constexpr int Reloads = 5;
+
+playtest::Options OptionsFor(const test::TempFolder& folder) {
+  test::WriteSave(folder, SaveOnLevel(1));
+  playtest::Options options;
+  options.dataDir = folder.Path();
+  options.language = "English";
+  return options;
+}
+
+void DrawToTheEnd() {
+  Engine::Draw();
+  glFinish();
+}
+
+void DrawFloor() {
+  static const auto texture = Texture::Create(Image(512, 512));
+  DrawList quad;
+  quad.AddRect({{}, Screen::Size()}, colors::White.WithAlpha(0.5f), texture);
+  Renderer::DrawOverlay(quad);
+  glFinish();
+}
+
+}  // namespace
+
+test::Stored SaveOnLevel(int level) {
+  const std::string number = std::to_string(level);
+  return {{"hqEnabled", 0},
+          {"currentSelectedLevelPrefsID", level},
+          {"lu" + number, 1},
+          {"engineUpgradeIndex", EngineLevel * level},
+          {"engineUpgradeIndex" + number, EngineLevel}};
+}
+
+LevelBench::LevelBench() : driver(OptionsFor(folder)) { driver.Wait(1); }
+
+void LevelBench::GoTo(int level) {
+  for (const auto& [key, value] : SaveOnLevel(level)) Settings::SetInt(key, value);
+  GameManager::Instance()->RestartLevel();
+  driver.Wait(1);
+}
+
+void LevelBench::PlayRun(const std::function<void()>& frame) {
+  driver.Tap("Start");
+  driver.Press({0.5f, 0.5f});
+  for (int frames = 0, inFlight = 0; GameManager::inGameplay; ++frames) {
+    if (frames == LongestRun) throw playtest::Failure("a run did not end");
+    if (playtest::GameState::Read().launched && ++inFlight == FramesHeldInFlight) driver.Release();
+    frame();
+  }
+  driver.Release();
+}
+
+LevelFigures LevelBench::Measure(int level) {
+  GoTo(level);
+  DrawToTheEnd();
+  LevelFigures figures{.is3D = content::RigSwitch::Current() == content::Rig::Car3D};
+  PlayRun([&] {
+    figures.logic.Time([&] { driver.Frame(); });
+    if (Time::FrameCount() % FramesBetweenDrawings != 0) return;
+    figures.drawing.Time(DrawToTheEnd);
+    figures.drawCalls.Add(Renderer::LastFrame().drawCalls);
+    figures.floor.Time(DrawFloor);
+  });
+  for (int i = 0; i < Reloads; ++i) {
+    figures.reload.Time([&] {
+      GameManager::Instance()->RestartLevel();
+      driver.Frame();
+      driver.Until([] { return game::LevelSelectController::Instance()->IsLevelLoaded(); }, 1);
+      DrawToTheEnd();
+    });
+    driver.Wait(0.5);
+  }
+  return figures;
+}
+
+double LevelBench::GrowthOver(int runs, const std::vector<int>& levels) {
+  const auto inUseAfter = [&](int count) {
+    for (int run = 0; run < count; ++run) {
+      GoTo(levels[run % levels.size()]);
+      DrawToTheEnd();
+      PlayRun([&] { driver.Frame(); });
+      driver.Wait(2);
+      DrawToTheEnd();
+    }
+    GoTo(levels.front());
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+  };
+  const double warmedUp = inUseAfter(5 * levels.size());
+  return inUseAfter(runs) - warmedUp;
+}
+
+}  // namespace bench

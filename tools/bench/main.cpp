@@ -1,0 +1,62 @@
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+#include "bench/level_bench.h"
+#include "bench/process_bench.h"
+#include "engine/support/console.h"
+
+namespace {
+
+using namespace bench;
+
+/// Of the 2D levels and of the 3D ones, the one that takes longest to draw.
+std::vector<int> MeasureLevels(LevelBench& game, const std::vector<int>& levels) {
+  std::map<bool, std::pair<double, int>> busiest;
+  std::puts(
+      "level     logic ms       drawing   floor   times   draw calls   reload\n"
+      "        median   p99        ms      ms    floor   median most      ms");
+  for (const int level : levels) {
+    const LevelFigures run = game.Measure(level);
+    const double floors = run.drawing.Median() / run.floor.Median();
+    std::printf("%2d %s %8.2f %5.2f %9.2f %7.2f %8.1f %8.0f %4.0f %7.1f\n", level, run.is3D ? "3D" : "2D",
+                run.logic.Median(), run.logic.Percentile(99), run.drawing.Median(), run.floor.Median(), floors,
+                run.drawCalls.Median(), run.drawCalls.Highest(), run.reload.Median());
+    busiest[run.is3D] = std::max(busiest[run.is3D], {floors, level});
+  }
+  std::puts(
+      "goal 2D   0.50  2.00                        4.0            30    50.0\n"
+      "goal 3D   0.50  2.00                       10.0            80    50.0\n");
+  std::vector<int> found;
+  for (const auto& [is3D, entry] : busiest) found.push_back(entry.second);
+  return found;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  std::vector<int> levels{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+  int runs = 500;
+  bool framesOnly = false;
+  CLI::App app("Plays scripted runs of Hangtime at 540x960 in normal quality and prints what they cost.");
+  app.add_option("--levels", levels, "The levels to play (default: all)")->delimiter(',');
+  app.add_option("--runs", runs, "Runs over which memory growth is measured")->capture_default_str();
+  app.add_flag("--frames-only", framesOnly, "Leave out the start, memory and growth figures, which take minutes");
+  CLI11_PARSE(app, argc, argv);
+
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  engine::Console::Redirect([](auto, auto) {});
+  LevelBench game;
+  const std::vector<int> busiest = MeasureLevels(game, levels);
+  if (framesOnly) return 0;
+
+  std::printf("process start to the play menu: %.0f ms (goal 500)\n", TimeStarts().Median());
+  for (const int level : busiest) {
+    std::printf("peak memory in a window, level %d: %.0f MiB (goals: 2D 140, 3D 180)\n", level,
+                PeakMemoryInWindow(level));
+  }
+  std::printf("heap growth over %d runs: %.2f MiB (goal: under 2 over 500)\n", runs, game.GrowthOver(runs, busiest));
+  return 0;
+} catch (const std::exception& error) {
+  std::fprintf(stderr, "error: %s\n", error.what());
+  return 1;
+}
