@@ -13,6 +13,17 @@ namespace {
 /// video.
 class Pace : public test::RunningGame {
  protected:
+  /// A first launch, through the privacy popup and the language board.
+  void Install() {
+    options.dataDir = folder.Path();
+    options.language = "English";
+    options.now = Now;
+    driver.emplace(options);
+    driver->Wait(1);
+    Tap("Accept");
+    Tap("Back");
+  }
+
   /// False when nothing was affordable.
   bool Shop() {
     bool bought = false;
@@ -47,7 +58,7 @@ class Pace : public test::RunningGame {
 };
 
 TEST_F(Pace, TheWholeCampaignCanBePlayedWithoutVideosAndNearlyEveryRunPaysForAnUpgrade) {
-  Launch();
+  Install();
   const int levelCount = LevelSelectController::Instance()->LevelCount();
   int allRuns = 0, runsWithoutUpgrade = 0;
   for (int level = 0; level < levelCount; ++level) {
@@ -59,6 +70,7 @@ TEST_F(Pace, TheWholeCampaignCanBePlayedWithoutVideosAndNearlyEveryRunPaysForAnU
       finished = PlayRun();
       runsWithoutUpgrade += !Shop();
     }
+    std::printf("level %d took %d runs\n", level + 1, runs);
     allRuns += runs;
   }
   EXPECT_GE(allRuns, 2 * levelCount);
