@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 #include "engine/platform/settings.h"
+#include "engine/support/main_thread.h"
 #include "publishing/sdk/ads/mo_pub_configurator.h"
 #include "publishing/sdk_fixture.h"
 #include "support/scripted_server.h"
@@ -119,6 +120,28 @@ TEST_P(AdsOf, ABannerThatIsHiddenWhileItLoadsStaysAway) {
   QFSDK::HideBanner();
   RunSeconds(1);
   EXPECT_FALSE(IsBannerUp());
+}
+
+TEST_F(Ads, AFailedBannerIsLoadedAgainOnlyWhileItIsWanted) {
+  Start();
+  int loads = 0;
+  Bridge().Class(IronSourceKit).On("loadBanner", [&] { ++loads; });
+  const auto failLoadAndThen = [](std::function<void()> inTheSameFrame) {
+    engine::Messages::Post("IronSourceProvider", "OnBannerLoadFailed", "");
+    engine::MainThread::Post(std::move(inTheSameFrame));
+    RunFrames(3);
+  };
+
+  QFSDK::ShowBanner();
+  failLoadAndThen([] {});
+  EXPECT_EQ(loads, 2);
+  failLoadAndThen([] {
+    QFSDK::HideBanner();
+    QFSDK::ShowBanner();
+  });
+  EXPECT_EQ(loads, 3) << "the new request takes the retry's place";
+  failLoadAndThen(QFSDK::HideBanner);
+  EXPECT_EQ(loads, 3) << "a banner that arrived now would lie over the run";
 }
 
 TEST_F(Ads, AnInterstitialStandsInForAVideoOnlyUnderTheExactSwitch) {

@@ -6,6 +6,7 @@
 #include "game/flow/game_manager.h"
 #include "game/flow/shell/application_pause_helper.h"
 #include "game/progression/results/result_screen_manager.h"
+#include "localization/localize_keys.h"
 #include "localization/localize_string.h"
 #include "publishing/bridge/qf_plugins_binding.h"
 #include "publishing/bridge/remote_value_controller.h"
@@ -15,6 +16,7 @@ namespace {
 
 using game::QFPluginsBinding;
 using game::ResultScreenManager;
+using Utils::Localizations::LocalizeKeys;
 
 constexpr const char* REGISTER_PUSH_KEY = "_GAME_LOCAL_PUSH_REGISTER";
 constexpr const char* androidChannelID = "AndroidChannelID";
@@ -57,8 +59,8 @@ void LocalNotificationBinding::ApplicationPaused(bool paused) {
 
 void LocalNotificationBinding::ScheduleNotifications() {
   ClearNotifications();
-  const std::string message = Utils::Localizations::LocalizeString::GetLocalize(
-      "free_coins", "FREE COINS READY! Come and grab your offline earnings.");
+  const std::string message =
+      Utils::Localizations::LocalizeString::GetLocalize(LocalizeKeys::FreeCoins_Key, LocalizeKeys::FreeCoins_Default);
   const int64_t now = game::GameManager::GetNowSeconds();
   ScheduleGameNotification(message, game::DebugController::IsDebugEnabled ? now + DebugDelaySeconds : AddOneDay(now));
 }

@@ -15,6 +15,7 @@
 #include "game/flow/shell/question_popup.h"
 #include "game/flow/shell/version_info.h"
 #include "game/flow/utility/objects.h"
+#include "localization/localize_keys.h"
 #include "localization/localize_string.h"
 #include "publishing/bridge/event_manager.h"
 #include "publishing/bridge/remote_value_controller.h"
@@ -32,6 +33,7 @@ using engine::Routine;
 using engine::Time;
 using Tarvel::Quickfire::FirebaseRemoteConfig;
 using Tarvel::Quickfire::QFSDK;
+using Utils::Localizations::LocalizeKeys;
 using Utils::Localizations::LocalizeString;
 using EventType = EventManager::EventType;
 using Remote = Utils::RemoteValueController;
@@ -192,12 +194,12 @@ void QFPluginsBinding::VideoWatchedWithSuccess() {
 
 void QFPluginsBinding::VideoWatchingFailed() {
   EndVideoUnpaid(EventType::VIDEO_AD_FAILED,
-                 LocalizeString::GetLocalize("no_video", "No video at the moment. Please try again."));
+                 LocalizeString::GetLocalize(LocalizeKeys::NoVideo_Key, LocalizeKeys::NoVideo_Default));
 }
 
 void QFPluginsBinding::VideoWatchingCanceled() {
   EndVideoUnpaid(EventType::VIDEO_AD_CANCELED,
-                 LocalizeString::GetLocalize("watch_whole_video", "You need to watch whole video"));
+                 LocalizeString::GetLocalize(LocalizeKeys::WatchWholeVideo_Key, LocalizeKeys::WatchWholeVideo_Default));
 }
 
 void QFPluginsBinding::EndVideoUnpaid(EventType outcome, const std::string& message) {
@@ -206,7 +208,8 @@ void QFPluginsBinding::EndVideoUnpaid(EventType outcome, const std::string& mess
   CancelVideoReward(std::exchange(bonusType, BonusType::none));
   SetInterfaceInput(true);
   if (auto* popup = QuestionPopup::Instance()) {
-    popup->ShowPopup(LocalizeString::GetLocalize("sorry", "Sorry"), message, LocalizeString::GetLocalize("ok", "Ok"));
+    popup->ShowPopup(LocalizeString::GetLocalize(LocalizeKeys::Sorry_Key, LocalizeKeys::Sorry_Default), message,
+                     LocalizeString::GetLocalize(LocalizeKeys::Ok_Key, LocalizeKeys::Ok_Default));
   }
   ResumeGame();
 }

@@ -1,5 +1,7 @@
 #include "publishing/bridge/region_utils.h"
 
+#include <algorithm>
+
 #include "engine/platform/device.h"
 #include "engine/text/culture.h"
 #include "framework/core/core.h"
@@ -10,9 +12,11 @@
 namespace Utils {
 namespace {
 
-bool IsChinese(const std::string& language) {
-  return language == "Chinese" || language == "ChineseSimplified" || language == "ChineseTraditional";
-}
+constexpr std::string_view ChineseRegionSigns[] = {"CN"};
+/// The device and the localization know their languages by the same names.
+constexpr std::string_view ChineseLanguageNames[] = {"Chinese", "ChineseSimplified", "ChineseTraditional"};
+
+bool IsChinese(std::string_view language) { return std::ranges::count(ChineseLanguageNames, language) > 0; }
 
 }  // namespace
 
@@ -25,7 +29,8 @@ const std::string& RegionUtils::UsedRegion() {
 }
 
 bool RegionUtils::IsChineseRegion() {
-  if (IsChinese(engine::Device::Current().language) || UsedRegion() == "CN") return true;
+  if (IsChinese(engine::Device::Current().language)) return true;
+  if (std::ranges::count(ChineseRegionSigns, UsedRegion()) > 0) return true;
   const auto* localization = Halvory::Core::Localization();
   return localization && localization->ActiveLanguage() && IsChinese(localization->ActiveLanguage()->Name());
 }

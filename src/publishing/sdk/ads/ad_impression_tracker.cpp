@@ -26,6 +26,20 @@ constexpr double revenueFloors[] = {0.1, 0.2, 0.3, 0.4, 0.5, 1.0, 2.0};
 
 std::string Timestamp() { return std::to_string(static_cast<int64_t>(engine::Time::WallNow())); }
 
+double GetLifetimeRevenue() {
+  return engine::Culture::Invariant().ParseDouble(Settings::GetString(RevenueKey)).value_or(0);
+}
+
+void AddFieldsToImpressionData(JsonObject& impression, const std::string& mediationName) {
+  impression.Set("ad_mediation", mediationName)
+      .Set("app_id", QFSDK::GetAppId())
+      .Set("appsflyer_id", Partners::AppsFlyer::DeviceId())
+      .Set("server_version", AdImpressionTracker::ServerVersion)
+      .Set("event_timestamp", Timestamp());
+}
+
+void AddRequestTimestampToImpressionData(JsonObject& impression) { impression.Set("request_timestamp", Timestamp()); }
+
 engine::Task<HttpResponse> Post(const std::string& server, const JsonObject& impression) {
   const char* api = impression.Text("ad_mediation") == "MoPub" ? MoPubServerApi : IronSourceServerApi;
   const engine::Task<HttpResponse> answer;
@@ -60,7 +74,7 @@ void LogRefusal(const std::string& replyText) {
 void AdImpressionTracker::Initialize() {
   serverAddress = engine::Device::Current().servicesAddress;
   if (serverAddress.empty()) serverAddress = QFSDK::GetLocalParameter("impression_server");
-  lifetimeRevenue = engine::Culture::Invariant().ParseDouble(Settings::GetString(RevenueKey)).value_or(0);
+  lifetimeRevenue = GetLifetimeRevenue();
   DeserializeImpressions();
   StartSending();
 }
@@ -70,11 +84,7 @@ void AdImpressionTracker::TrackImpression(JsonObject impression, const std::stri
   IncreaseLifetimeRevenue(revenue.value_or(0));
   if (serverAddress.empty()) return;
 
-  impression.Set("ad_mediation", mediationName)
-      .Set("app_id", QFSDK::GetAppId())
-      .Set("appsflyer_id", Partners::AppsFlyer::DeviceId())
-      .Set("server_version", ServerVersion)
-      .Set("event_timestamp", Timestamp());
+  AddFieldsToImpressionData(impression, mediationName);
   impressionList.push_back(std::move(impression));
   SerializeImpressions();
   Settings::Save();
@@ -118,7 +128,8 @@ void AdImpressionTracker::StartSending() {
 engine::Routine AdImpressionTracker::SendingImpressionData() {
   impressionSending = true;
   while (!impressionList.empty()) {
-    const auto answer = Post(serverAddress, impressionList.front().Set("request_timestamp", Timestamp()));
+    AddRequestTimestampToImpressionData(impressionList.front());
+    const auto answer = Post(serverAddress, impressionList.front());
     co_await answer;
     const HttpResponse& response = answer.Result();
     if (response.outcome != engine::HttpOutcome::Answered || response.status != 200) {

@@ -193,10 +193,10 @@ void MediationProvider::ShowBanner() {
 
 void MediationProvider::HideBanner() {
   if (!IsKitRunning()) return;
-  if (isBannerCaching) {
-    bannerShowed = false;
-  } else if (isBannerCached) {
+  if (isBannerCached) {
     hideBanner();
+  } else {
+    bannerShowed = false;
   }
 }
 
@@ -217,7 +217,10 @@ void MediationProvider::OnBannerLoadFailed() {
   KitDestroyBanner();
   isBannerCaching = isBannerCached = false;
   BannerIsNotShownEvent.Raise();
-  if (bannerShowed) AtEndOfFrame([this] { LoadBanner(); });
+  // By the frame's end the banner may have been hidden, or asked for again.
+  AtEndOfFrame([this] {
+    if (bannerShowed && !isBannerCaching) LoadBanner();
+  });
 }
 
 void MediationProvider::hideBanner() {
