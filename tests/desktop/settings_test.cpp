@@ -93,6 +93,7 @@ TEST_F(StoredSettings, OnAFullDiskTheOldFileStaysAndTheFailureIsLoggedOnce) {
 TEST_F(StoredSettings, AKilledProcessLeavesWholeFrames) {
   const test::ConsoleCapture console;
   int bought = 0;
+  int longestLife = 30000;  // Microseconds; it grows on a machine too slow to get a write in.
   for (int kills = 0; kills < 40 || bought == 0; ++kills) {
     const pid_t child = fork();
     if (child == 0) {
@@ -103,7 +104,7 @@ TEST_F(StoredSettings, AKilledProcessLeavesWholeFrames) {
         Settings::SetInt("upgrades", Settings::GetInt("upgrades") + 1);
       }
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(Random::Range(1000, 30000)));
+    std::this_thread::sleep_for(std::chrono::microseconds(Random::Range(1000, longestLife)));
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
 
@@ -111,6 +112,7 @@ TEST_F(StoredSettings, AKilledProcessLeavesWholeFrames) {
     ASSERT_GE(Settings::GetInt("upgrades"), bought);
     bought = Settings::GetInt("upgrades");
     ASSERT_EQ(Settings::GetInt("coins"), -bought);
+    if (bought == 0) longestLife += 20000;
     Close();
   }
   EXPECT_EQ(console.Count("damaged"), 0);
