@@ -51,7 +51,7 @@ TEST(Window, ARunIsPlayedAndPaidWithARealMouse) {
   // SDL unloads the display's libraries at the end, and what they still held then reads as leaked. The game's own
   // memory is checked by every other play-through.
   std::vector<std::string> environment = display.Environment();
-  environment.push_back("LSAN_OPTIONS=detect_leaks=0");
+  environment.emplace_back("LSAN_OPTIONS=detect_leaks=0");
   Program game("hangtime", {"--data-dir", folder.Path(), "--size", SizeText}, environment);
   /// Repeats the action until the game has stored at least that value.
   const auto untilStored = [&](const char* key, int value, const std::function<void()>& action) {
