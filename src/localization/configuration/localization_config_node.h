@@ -33,6 +33,7 @@ class LocalizationConfigNode : public Halvory::Config::ConfigNode {
   LocalizationConfigNode();
 
   std::string Key() const override { return ConfigKey; }
+  bool SupportsGoogleSheets() const override { return false; }
   bool WantsExternalUpdates() const override { return false; }
   void DescribeFields(FieldTable& fields) override;
 

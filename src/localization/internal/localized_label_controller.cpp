@@ -67,6 +67,12 @@ void LocalizedLabelController::SetInitialFont(const engine::Font* font) {
   MarkDirty();
 }
 
+void LocalizedLabelController::SetUseLanguageFontForNonLocalized(bool value) {
+  if (value == useLanguageFontForNonLocalized) return;
+  useLanguageFontForNonLocalized = value;
+  MarkDirty();
+}
+
 void LocalizedLabelController::MarkDirty() {
   isDirty = true;
   UpdateIfDirty();

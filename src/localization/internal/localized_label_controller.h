@@ -31,6 +31,12 @@ class LocalizedLabelController final : public LanguageFollower {
   /// Fills any gap before the index with empty strings.
   void SetParameterValue(int index, std::string value);
   void SetInitialFont(const engine::Font* font);
+  /// The older name of the key. Writing it does not update the label.
+  const std::string& localeKey() const { return localizedStringKey; }
+  void SetLocaleKey(std::string key) { localizedStringKey = std::move(key); }
+  void SetUseLanguageFontForNonLocalized(bool value);
+  /// The text itself decides whether it is reordered, so this is never on.
+  bool ApplyBiDi() const { return false; }
 
   void MarkDirty();
   /// Stays dirty while the label is inactive or has no font, and until the framework has started.

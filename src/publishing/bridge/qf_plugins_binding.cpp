@@ -82,7 +82,10 @@ void QFPluginsBinding::OnCreate() {
 
 void QFPluginsBinding::OnStart() {
   SubscribeToAds();
-  if (auto* flow = GameManager::Instance()) flow->OnGameplayStart.Add(this, &QFPluginsBinding::HandleGameplayStart);
+  if (auto* flow = GameManager::Instance()) {
+    flow->OnGameplayStart.Add(this, &QFPluginsBinding::HandleGameplayStart);
+    flow->OnGameplayStop.Add(this, &QFPluginsBinding::HandleGameplayStop);
+  }
   if (std::exchange(IsInitialized, true)) {
     StartRoutine(ResumeAfterReload());
   } else {

@@ -15,6 +15,8 @@ namespace game {
 class QFPluginsBinding : public Utils::SceneSingleton<QFPluginsBinding> {
  public:
   using BonusType = game::BonusType;
+  /// What listens for the readiness of the remote values.
+  using InitializationDelegate = engine::Event<>::Callback;
 
   static constexpr const char* INTERSTITIAL_PLACEMENT = "GAME";
 
@@ -74,6 +76,8 @@ class QFPluginsBinding : public Utils::SceneSingleton<QFPluginsBinding> {
   /// Asks for the player's consent again.
   void ShowRODO();
   void RegisterPush();
+  /// The bridge writes no debug log of its own.
+  bool showDebugLog() const { return false; }
 
   /// Shows the waiting board and blocks the back key.
   void ShowWaitingScreen();
@@ -92,6 +96,8 @@ class QFPluginsBinding : public Utils::SceneSingleton<QFPluginsBinding> {
   void ReadInterstitialValues();
   void ReadVersionValues();
   void HandleGameplayStart();
+  /// Nothing to do when a run stops; the sound comes back with the next start.
+  void HandleGameplayStop() {}
 
   const std::string& PlacementOf(BonusType bonus) const { return videoVariants.at(static_cast<size_t>(bonus)); }
   engine::Routine AwaitVideo();

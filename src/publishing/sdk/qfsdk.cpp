@@ -30,9 +30,10 @@ namespace SocialNetwork = Partners::SocialNetwork;
 constexpr const char* ConfigurationResource = "Android/AndroidConfiguration.plist";
 constexpr const char* FirstSessionKey = "QFSDK_FIRST_SESSION";
 constexpr float DefaultDeepLinkWaitSeconds = 6;
+constexpr std::string_view MoPubTag = "MP";
 
 /// None, with an error logged, when the local configuration lacks one of the keys.
-std::optional<std::vector<std::string>> GetAdIds(std::initializer_list<const char*> keys) {
+std::optional<std::vector<std::string>> ReadAdIds(std::initializer_list<const char*> keys) {
   std::vector<std::string> ids;
   for (const char* key : keys) {
     ids.push_back(QFSDK::GetLocalParameter(key));
@@ -41,6 +42,12 @@ std::optional<std::vector<std::string>> GetAdIds(std::initializer_list<const cha
     return std::nullopt;
   }
   return ids;
+}
+
+/// The ad units of the mediation that the tag names.
+std::optional<std::vector<std::string>> GetAdIds(std::string_view tag) {
+  return tag == MoPubTag ? ReadAdIds({"MoPub_rewarded", "MoPub_interstitial", "MoPub_banner"})
+                         : ReadAdIds({"IronSource_id"});
 }
 
 }  // namespace
@@ -66,12 +73,11 @@ void QFSDK::StartQFSDK() {
 
 void QFSDK::Start() {
   TakeConsentService();
-  AddCompanion<FirebaseManager>("FirebaseManager");
-  FirebaseBinding::RequestAppInstanceId();
+  PrepareFirebaase();
   isFirstSession = Settings::GetInt(FirstSessionKey, 1) == 1;
   if (isFirstSession) Settings::SetInt(FirstSessionKey, 0);
-  AddCompanion<WhitelistMechanism>("WhitelistMechanism").Initialize();
-  deviceRegionMechanism = AddCompanion<DeviceRegionMechanism>("DeviceRegionMechanism");
+  InitWhitelist();
+  InitDeviceRegion();
   LoadConfiguration();
   AddCompanion<FirebaseRemoteConfig>("FirebaseRemoteConfig");
   FirebaseRemoteConfig::FirebaseRemoteConfigInitializedSuccessfulEvent.Add(
@@ -84,6 +90,18 @@ void QFSDK::Start() {
   });
 }
 
+void QFSDK::PrepareFirebaase() {
+  AddCompanion<FirebaseManager>("FirebaseManager");
+  FirebaseBinding::RequestAppInstanceId();
+}
+
+void QFSDK::InitWhitelist() {
+  whitelistMechanism = AddCompanion<WhitelistMechanism>("WhitelistMechanism");
+  whitelistMechanism->Initialize();
+}
+
+void QFSDK::InitDeviceRegion() { deviceRegionMechanism = AddCompanion<DeviceRegionMechanism>("DeviceRegionMechanism"); }
+
 void QFSDK::LoadConfiguration() {
   if (const auto text = engine::Resources::Read(ConfigurationResource)) {
     configuration = engine::ReadPropertyList(*text).value_or(engine::PropertyList());
@@ -94,12 +112,14 @@ void QFSDK::TakeConsentService() {
   if (consentService) return;
   consentService = Core::GetService<Halvory::Privacy::IConsentService>();
   if (!consentService) return;
-  consentService->ConsentStatusChanged.Add(this, [this](ConsentType, ConsentStatus) { CheckAndInitProviders(); });
+  consentService->ConsentStatusChanged.Add(this, &QFSDK::OnConsentStatusChanged);
 }
 
 ConsentStatus QFSDK::StatusOf(ConsentType type) const {
   return consentService ? consentService->GetConsentStatus(type) : ConsentStatus::Unknown;
 }
+
+void QFSDK::OnConsentStatusChanged(ConsentType, ConsentStatus) { CheckAndInitProviders(); }
 
 void QFSDK::OnApplicationPause(bool paused) {
   if (std::exchange(isPaused, paused) && !paused) BackFromBackgroundEvent.Raise();
@@ -133,11 +153,16 @@ void QFSDK::InitAppsFlyer() {
 void QFSDK::TakeNativeServices() {
   if (!FirebaseInAppMessaging && StatusOf(ConsentType::Analytics) != ConsentStatus::Denied) {
     FirebaseInAppMessaging = Core::GetService<Halvory::Native::IFirebaseInAppMessagingService>();
-    if (FirebaseInAppMessaging && StatusOf(ConsentType::Profiling) == ConsentStatus::Granted) {
-      FirebaseInAppMessaging->SetAutomaticDataCollectionEnabled(true);
-    }
+    if (FirebaseInAppMessaging) FIAMConsentReady();
   }
+  if (!FirebaseMessaging) FirebaseMessaging = Core::GetService<Halvory::Native::IFirebaseMessagingService>();
   if (!FirebaseCrashlytics) FirebaseCrashlytics = Core::GetService<Halvory::Native::IFirebaseCrashlyticsService>();
+}
+
+void QFSDK::FIAMConsentReady() {
+  if (StatusOf(ConsentType::Profiling) == ConsentStatus::Granted) {
+    FirebaseInAppMessaging->SetAutomaticDataCollectionEnabled(true);
+  }
 }
 
 void QFSDK::InitBannerMechanism() {
@@ -154,11 +179,13 @@ void QFSDK::ApplyAnalyticsConsent() {
 
 void QFSDK::InitSocialNetwork() {
   if (SocialNetwork::IsInitialized()) {
-    SocialNetwork::ClearDataProcessingOptions();
+    SetCCPA();
   } else if (!std::exchange(socialNetworkAsked, true)) {
     SocialNetwork::Initialize(GetLocalParameter("Facebook_appId"), Object().Name());
   }
 }
+
+void QFSDK::SetCCPA() { SocialNetwork::ClearDataProcessingOptions(); }
 
 void QFSDK::InitRemoteConfig() {
   BackFromBackgroundEvent.Add(this, &FirebaseRemoteConfig::FetchFirebaseRemoteConfig);
@@ -187,7 +214,7 @@ void QFSDK::WaitForFetchConfig() {
 
 engine::Routine QFSDK::WaitBeforeInitAdsProvider() {
   co_await engine::EndOfFrame{};
-  if (isFirstSession && IsOn("wait_for_deeplink")) {
+  if (ShouldWaitBeforeIS()) {
     const auto seconds = engine::Culture::Invariant().ParseFloat(GetLocalParameter("deepling_wait_time"));
     co_await engine::RealSeconds{seconds.value_or(DefaultDeepLinkWaitSeconds)};
   }
@@ -198,6 +225,8 @@ engine::Routine QFSDK::WaitBeforeInitAdsProvider() {
   }
 }
 
+bool QFSDK::ShouldWaitBeforeIS() const { return isFirstSession && IsOn("wait_for_deeplink"); }
+
 void QFSDK::InitAds() {
   if (appsFlyer) appsFlyer->ReceivedConversionData.Remove(this);
   if (std::exchange(initializationComplete, true)) return;
@@ -206,12 +235,15 @@ void QFSDK::InitAds() {
   if (AndroidUtils::GetCurrentStorefront() == AndroidUtils::Storefront::HuaweiAppGallery) {
     vendorAds = std::make_shared<HuaweiAdsService>();
     StartAdsProvider(*vendorAds, {});
-  } else if (GetParameter("ads_mediation") == "MP") {
-    const auto ids = GetAdIds({"MoPub_rewarded", "MoPub_interstitial", "MoPub_banner"});
-    if (ids) StartAdsProvider(AddCompanion<MoPubProvider>("MoPubProvider"), *ids);
-  } else if (const auto ids = GetAdIds({"IronSource_id"})) {
-    StartAdsProvider(AddCompanion<IronSourceProvider>("IronSourceProvider"), *ids);
+  } else {
+    const std::string tag = GetParameter("ads_mediation");
+    if (const auto ids = GetAdIds(tag)) StartAdsProvider(CreateProviderObject(tag), *ids);
   }
+}
+
+IAdsProvider& QFSDK::CreateProviderObject(std::string_view tag) {
+  if (tag == MoPubTag) return AddCompanion<MoPubProvider>("MoPubProvider");
+  return AddCompanion<IronSourceProvider>("IronSourceProvider");
 }
 
 void QFSDK::StartAdsProvider(IAdsProvider& provider, const std::vector<std::string>& ids) {

@@ -22,6 +22,7 @@ class AppsFlyerProvider;
 class BannerMechanism;
 class DeviceRegionMechanism;
 class IAdsProvider;
+class WhitelistMechanism;
 
 /// The publishing SDK's facade. One object for the whole process starts the remote configuration, attribution,
 /// analytics and ads, as far as the player's consent allows. Any call that needs the object starts the SDK.
@@ -97,23 +98,34 @@ class QFSDK : public engine::Component {
   }
 
   void Start();
+  void PrepareFirebaase();
+  void InitWhitelist();
+  void InitDeviceRegion();
   void LoadConfiguration();
   void TakeConsentService();
   Halvory::Privacy::ConsentStatus StatusOf(Halvory::Privacy::ConsentType type) const;
+  void OnConsentStatusChanged(Halvory::Privacy::ConsentType type, Halvory::Privacy::ConsentStatus status);
 
   /// The consent gate: starts whatever may run and does not yet. Runs again at every change.
   void CheckAndInitProviders();
   void InitAppsFlyer();
   void TakeNativeServices();
+  /// Lets in-app messaging collect data when the player allows profiling.
+  void FIAMConsentReady();
   void InitBannerMechanism();
   void ApplyAnalyticsConsent();
   void InitSocialNetwork();
+  /// Clears the social network's data-processing options.
+  void SetCCPA();
   void InitRemoteConfig();
 
   void ScheduleAds();
   void WaitForFetchConfig();
   engine::Routine WaitBeforeInitAdsProvider();
+  /// On the first launch the ads may wait for a deep link.
+  bool ShouldWaitBeforeIS() const;
   void InitAds();
+  IAdsProvider& CreateProviderObject(std::string_view tag);
   void StartAdsProvider(IAdsProvider& provider, const std::vector<std::string>& ids);
   void SetAdEvents();
 
@@ -127,6 +139,7 @@ class QFSDK : public engine::Component {
   bool adsInitialized = false;
   bool socialNetworkAsked = false;
   AnalyticsTracker analyticsTracker;
+  engine::Ref<WhitelistMechanism> whitelistMechanism;
   engine::Ref<DeviceRegionMechanism> deviceRegionMechanism;
   engine::Ref<AppsFlyerProvider> appsFlyer;
   engine::Ref<BannerMechanism> bannerMechanism;
@@ -136,6 +149,7 @@ class QFSDK : public engine::Component {
 
   // The framework's services last as long as the process.
   Halvory::Privacy::IConsentService* consentService = nullptr;
+  Halvory::Native::IFirebaseMessagingService* FirebaseMessaging = nullptr;
   Halvory::Native::IFirebaseInAppMessagingService* FirebaseInAppMessaging = nullptr;
   Halvory::Native::IFirebaseCrashlyticsService* FirebaseCrashlytics = nullptr;
 };

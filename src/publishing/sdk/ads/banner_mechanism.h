@@ -22,6 +22,8 @@ class BannerMechanism : public engine::Component {
 
   /// A promoted banner has appeared.
   engine::Event<> BannerShown;
+  /// The same event under its older name.
+  engine::Event<>& BannerShowedEvent() { return BannerShown; }
 
   IAdsProvider* AdsProvider() const { return adsProvider; }
   void SetAdsProvider(IAdsProvider* provider);
