@@ -42,13 +42,29 @@ std::shared_ptr<Banner> BannerController::FindBanner(const std::string& bannerId
 }
 
 void BannerCommunication::OnNativeMessage(std::string_view method, const std::string& bannerId) {
-  Log::InfoFormat("[CP] Managed - {0} `{1}`", method, bannerId);
-  if (!controller) return;
-  if (method == "OnBannerShown") return controller->OnBannerExecuted(bannerId, true);
-  if (method == "OnBannerFailedToShow") return controller->OnBannerExecuted(bannerId, false);
-  if (method == "OnBannerClicked") return controller->OnBannerClicked(bannerId);
-  if (method == "OnBannerOverriden") return controller->OnBannerOverriden(bannerId);
-  if (method == "OnBannerUnloaded") return controller->OnBannerUnloaded(bannerId);
+  struct Callback {
+    std::string_view method;
+    const char* line;
+    void (*forward)(BannerController&, const std::string&);
+  };
+  static constexpr Callback callbacks[] = {
+      {"OnBannerShown", "[CP] Managed - OnBannerShown `{0}`",
+       [](BannerController& to, const std::string& id) { to.OnBannerExecuted(id, true); }},
+      {"OnBannerFailedToShow", "[CP] Managed - OnBannerFailedToShow `{0}`",
+       [](BannerController& to, const std::string& id) { to.OnBannerExecuted(id, false); }},
+      {"OnBannerClicked", "[CP] Managed - OnBannerClicked `{0}`",
+       [](BannerController& to, const std::string& id) { to.OnBannerClicked(id); }},
+      {"OnBannerOverriden", "[CP] Managed - OnBannerOverriden `{0}`",
+       [](BannerController& to, const std::string& id) { to.OnBannerOverriden(id); }},
+      {"OnBannerUnloaded", "[CP] Managed - OnBannerUnloaded `{0}`",
+       [](BannerController& to, const std::string& id) { to.OnBannerUnloaded(id); }},
+  };
+  for (const Callback& callback : callbacks) {
+    if (callback.method != method) continue;
+    Log::InfoFormat(callback.line, bannerId);
+    if (controller) callback.forward(*controller, bannerId);
+    return;
+  }
 }
 
 }  // namespace Halvory::CrossPromo
