@@ -1,6 +1,7 @@
 #include "crosspromo/units/banner_controller.h"
 
 #include "crosspromo/ads/web_view_ads.h"
+#include "crosspromo/units/native_callbacks.h"
 #include "framework/logging/log.h"
 #include "framework/native/native_proxy_utility.h"
 
@@ -42,12 +43,7 @@ std::shared_ptr<Banner> BannerController::FindBanner(const std::string& bannerId
 }
 
 void BannerCommunication::OnNativeMessage(std::string_view method, const std::string& bannerId) {
-  struct Callback {
-    std::string_view method;
-    const char* line;
-    void (*forward)(BannerController&, const std::string&);
-  };
-  static constexpr Callback callbacks[] = {
+  static constexpr NativeCallback<BannerController> callbacks[] = {
       {"OnBannerShown", "[CP] Managed - OnBannerShown `{0}`",
        [](BannerController& to, const std::string& id) { to.OnBannerExecuted(id, true); }},
       {"OnBannerFailedToShow", "[CP] Managed - OnBannerFailedToShow `{0}`",
@@ -59,12 +55,7 @@ void BannerCommunication::OnNativeMessage(std::string_view method, const std::st
       {"OnBannerUnloaded", "[CP] Managed - OnBannerUnloaded `{0}`",
        [](BannerController& to, const std::string& id) { to.OnBannerUnloaded(id); }},
   };
-  for (const Callback& callback : callbacks) {
-    if (callback.method != method) continue;
-    Log::InfoFormat(callback.line, bannerId);
-    if (controller) callback.forward(*controller, bannerId);
-    return;
-  }
+  DispatchNativeCallback<BannerController>(callbacks, method, bannerId, controller.Get());
 }
 
 }  // namespace Halvory::CrossPromo

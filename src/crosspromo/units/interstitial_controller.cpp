@@ -1,6 +1,7 @@
 #include "crosspromo/units/interstitial_controller.h"
 
 #include "crosspromo/ads/web_view_ads.h"
+#include "crosspromo/units/native_callbacks.h"
 #include "framework/logging/log.h"
 #include "framework/native/native_proxy_utility.h"
 
@@ -47,12 +48,7 @@ std::shared_ptr<Interstitial> InterstitialController::FindAd(const std::string& 
 }
 
 void InterstitialCommunication::OnNativeMessage(std::string_view method, const std::string& adId) {
-  struct Callback {
-    std::string_view method;
-    const char* line;
-    void (*forward)(InterstitialController&, const std::string&);
-  };
-  static constexpr Callback callbacks[] = {
+  static constexpr NativeCallback<InterstitialController> callbacks[] = {
       {"OnAdShown", "[CP] Managed - OnAdShown `{0}`",
        [](InterstitialController& to, const std::string& id) { to.OnAdExecuted(id, true); }},
       {"OnAdFailedToShow", "[CP] Managed - OnAdFailedToShow `{0}`",
@@ -62,12 +58,7 @@ void InterstitialCommunication::OnNativeMessage(std::string_view method, const s
       {"OnAdHidden", "[CP] Managed - OnAdHidden `{0}`",
        [](InterstitialController& to, const std::string& id) { to.OnAdHidden(id); }},
   };
-  for (const Callback& callback : callbacks) {
-    if (callback.method != method) continue;
-    Log::InfoFormat(callback.line, adId);
-    if (controller) callback.forward(*controller, adId);
-    return;
-  }
+  DispatchNativeCallback<InterstitialController>(callbacks, method, adId, controller.Get());
 }
 
 }  // namespace Halvory::CrossPromo
