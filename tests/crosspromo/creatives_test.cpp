@@ -1,6 +1,8 @@
 #include "crosspromo/ads/embedded_square.h"
+#include "crosspromo/ads/web_view_ads.h"
 #include "crosspromo/promo_fixture.h"
 #include "engine/render/render_texture.h"
+#include "engine/scene/messages.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/video/video_player.h"
@@ -75,6 +77,15 @@ TEST_F(Creatives, AnInterstitialIsUsedUpWhenThePlayerClosesIt) {
   EXPECT_TRUE(Hears("clicked hidden "));
   EXPECT_EQ(Impressions(), 1u);
   EXPECT_THROW(ad->Show(), Halvory::InvalidOperationError);
+
+  // News of an interstitial that has gone is logged and goes no further.
+  const std::string id = dynamic_cast<Halvory::CrossPromo::Interstitial&>(*ad).Identifier();
+  engine::Messages::Post("core_CrossPromo_Interstitials", "OnAdClicked", id);
+  RunFrames();
+  EXPECT_EQ(console.Count("[CP] Managed - OnAdClicked `" + id + "`"), 2);
+  EXPECT_EQ(console.Count("Received a 'clicked' event for interstitial which is no longer available."), 1);
+  EXPECT_TRUE(journal.empty());
+  EXPECT_EQ(server.Requests("/click").size(), 1u);
 }
 
 TEST_F(Creatives, AFileThatIsNoPictureOrNoVideoShowsNothingAndIsNotRetried) {

@@ -112,6 +112,27 @@ TEST_F(Configuration, NodesAreSharedAndPatchedInPlace) {
   EXPECT_EQ(console.Count("Could not find field `roof`"), 1);
 }
 
+TEST_F(Configuration, NodesHearOfWritingAndOfPatchesAndMayRefuseTheCache) {
+  struct Shed : Garage {
+    bool SupportsCache() const override { return false; }
+    void OnWillSerialize() override { doors = 7; }
+  };
+  struct Watched : Garage {
+    void OnOwnerContainerUpdated() override { ++patches; }
+    int patches = 0;
+  };
+  const auto config = ConfigTools::LoadConfig(R"({"garage":{"doors":2},"shed":{"doors":3}})");
+  const auto shed = config->GetDeserializedPropertyTree<Shed>("shed");
+  EXPECT_NE(config->GetDeserializedPropertyTree<Shed>("shed"), shed);
+  EXPECT_EQ(Json::SerializeToString(*shed), R"({"doors":7,"bays":[],"size":[0,0]})");
+
+  const auto garage = config->GetDeserializedPropertyTree<Watched>();
+  config->Merge(*Tree(R"({"shed":{"doors":4}})"));
+  EXPECT_EQ(garage->patches, 1);
+  EXPECT_EQ(shed->doors, 7);
+  EXPECT_FALSE(garage->SupportsGoogleSheets());
+}
+
 TEST_F(Configuration, TheBuiltInTextHasTheBuildsHashAndMustBeJson) {
   ConfigTools::LoadConfig();
   EXPECT_TRUE(ConfigTools::IsConfigFileUnchanged());

@@ -22,8 +22,22 @@ class IConsentStatusData {
 struct ConsentStatusDataUtility {
   static constexpr const char* ConsentStatusPrefKeyPrefix = "consent_status_";
 
+  /// The prefix and the type's name. The keys of the single types are spelt out, since saved games depend on them.
   static std::string GetConsentStatusPrefKey(ConsentType consentType) {
-    return ConsentStatusPrefKeyPrefix + ToText(consentType);
+    switch (consentType) {
+      case ConsentType::PrivacyPolicy:
+        return "consent_status_PrivacyPolicy";
+      case ConsentType::Analytics:
+        return "consent_status_Analytics";
+      case ConsentType::Profiling:
+        return "consent_status_Profiling";
+      case ConsentType::AdvertisingIdentifier:
+        return "consent_status_AdvertisingIdentifier";
+      case ConsentType::Over16YearsOld:
+        return "consent_status_Over16YearsOld";
+      default:
+        return ConsentStatusPrefKeyPrefix + ToText(consentType);
+    }
   }
 };
 

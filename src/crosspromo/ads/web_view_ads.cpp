@@ -44,16 +44,15 @@ void WebViewAd::OnExecuted(bool success) {
   (success ? Shown : ShowFailed).Raise();
 }
 
-void WebViewAd::ShowThrough(const char* pluginClass, const char* method, const char* kind) const {
+void WebViewAd::ShowThrough(const char* pluginClass, const char* method, const char* showLine) const {
   if (!MayBeUsed()) return;
   const std::string contents =
       Json::SerializeToString(std::map<std::string, std::string>{{"$asset_path_0$", localContentAssetUrl}});
-  Log::InfoFormat("[CP] Show {0} with id {1}.\nHost asset {2}\nContents:{3}", kind, identifier, localHostAssetUrl,
-                  contents);
+  Log::Info(showLine + identifier + ".\nHost asset " + localHostAssetUrl + "\nContents:" + contents);
   engine::Native::Class(pluginClass).Call(method, {identifier, localHostAssetUrl, contents});
 }
 
-void Banner::Show() { ShowThrough(BannerPlugin, "ShowBanner", "banner"); }
+void Banner::Show() { ShowThrough(BannerPlugin, "ShowBanner", "[CP] Show banner with id "); }
 
 void Banner::Hide() {
   Log::Info("[CP] Hide banner");
@@ -66,7 +65,7 @@ void Banner::Destroy() {
   engine::Native::Class(BannerPlugin).Call("UnloadBanner");
 }
 
-void Interstitial::Show() { ShowThrough(InterstitialPlugin, "ShowInterstitial", "interstitial"); }
+void Interstitial::Show() { ShowThrough(InterstitialPlugin, "ShowInterstitial", "[CP] Show interstitial with id "); }
 
 void Interstitial::Hide() {
   Hidden.Raise();

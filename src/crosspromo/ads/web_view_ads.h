@@ -21,8 +21,8 @@ class WebViewAd : public Creative {
  protected:
   WebViewAd(AdUnit unit, std::string hostPath, std::string contentPath, DisplayedAdInfo info);
 
-  /// `kind` is for the log.
-  void ShowThrough(const char* pluginClass, const char* method, const char* kind) const;
+  /// `showLine` begins the log line, which goes on with the identifier.
+  void ShowThrough(const char* pluginClass, const char* method, const char* showLine) const;
 
  private:
   const std::string identifier;

@@ -23,24 +23,40 @@ std::string ContentUrl(const BannersResponseQueueElement& element) {
   return isBig ? element.assets->bigBannerUrl : element.assets->smallBannerUrl;
 }
 
-/// `subject` is how the log calls the reply.
+/// What is expected of a unit's reply, and what the log says when it falls short.
+struct ReplyChecks {
+  const char* expectedType;
+  const char* bodyIsNull;
+  const char* otherAppId;
+  const char* incompatibleType;
+};
+
+constexpr ReplyChecks BannerChecks{
+    "banner", "[zephy] Banner response was successful, but the response body is null!",
+    "[zephy] Banner response has a different app id than queried!. Queried: `{0}` Got: `{1}`",
+    "[zephy] Banner response body has an incompatible type. Expected `banner`, got `{0}`. Rejecting response."};
+
+constexpr ReplyChecks VideoChecks{
+    "default", "[zephy] Response was successful, but the response body is null!",
+    "[zephy] Response has a different app id than queried!. Queried: `{0}` Got: `{1}`",
+    "[zephy] Response body has an incompatible type. Expected `default`, got `{0}`. Rejecting response."};
+
 template <class Response>
-Entries Parse(const ReplyReader& reader, const std::string& body, const char* subject, const char* expectedType) {
+Entries Parse(const ReplyReader& reader, const std::string& body, const ReplyChecks& checks) {
   const auto response = Json::DeserializeFromString<Response>(body);
   if (!response) {
-    Log::WarningFormat("[zephy] {0} was successful, but the response body is null!", subject);
+    Log::Warning(checks.bodyIsNull);
     return {};
   }
-  if (response->appId != reader.appId) {
-    Log::WarningFormat("[zephy] {0} has a different app id than queried!. Queried: `{1}` Got: `{2}`", subject,
-                       reader.appId, response->appId);
-  }
-  if (response->contentType != expectedType) {
-    Log::ErrorFormat("[zephy] {0} body has an incompatible type. Expected `{1}`, got `{2}`. Rejecting response.",
-                     subject, expectedType, response->contentType);
+  if (response->appId != reader.appId) Log::WarningFormat(checks.otherAppId, reader.appId, response->appId);
+  if (response->contentType != checks.expectedType) {
+    Log::ErrorFormat(checks.incompatibleType, response->contentType);
     return {};
   }
-  if (response->queue.empty()) Log::Warning("[zephy] Response was successful, but the queue is empty!");
+  if (response->queue.empty()) {
+    Log::Warning("[zephy] Response was successful, but the queue is empty!");
+    return {};
+  }
   if (response->queue.size() > ReplyReader::LongestQueue) response->queue.resize(ReplyReader::LongestQueue);
 
   Entries entries;
@@ -60,8 +76,8 @@ Entries Parse(const ReplyReader& reader, const std::string& body, const char* su
 
 Entries ReadBody(const ReplyReader& reader, const std::string& body) {
   try {
-    if (reader.unit == AdUnit::Banner) return Parse<BannersResponse>(reader, body, "Banner response", "banner");
-    return Parse<EmbeddedSquareResponse>(reader, body, "Response", "default");
+    if (reader.unit == AdUnit::Banner) return Parse<BannersResponse>(reader, body, BannerChecks);
+    return Parse<EmbeddedSquareResponse>(reader, body, VideoChecks);
   } catch (const std::exception& error) {
     Log::ErrorFormat("[zephy] Exception while reading response body\n{0}", error.what());
     return {};

@@ -1,6 +1,7 @@
 #include "crosspromo/units/banner_controller.h"
 
 #include "crosspromo/ads/web_view_ads.h"
+#include "crosspromo/units/native_callbacks.h"
 #include "framework/logging/log.h"
 #include "framework/native/native_proxy_utility.h"
 
@@ -42,13 +43,19 @@ std::shared_ptr<Banner> BannerController::FindBanner(const std::string& bannerId
 }
 
 void BannerCommunication::OnNativeMessage(std::string_view method, const std::string& bannerId) {
-  Log::InfoFormat("[CP] Managed - {0} `{1}`", method, bannerId);
-  if (!controller) return;
-  if (method == "OnBannerShown") return controller->OnBannerExecuted(bannerId, true);
-  if (method == "OnBannerFailedToShow") return controller->OnBannerExecuted(bannerId, false);
-  if (method == "OnBannerClicked") return controller->OnBannerClicked(bannerId);
-  if (method == "OnBannerOverriden") return controller->OnBannerOverriden(bannerId);
-  if (method == "OnBannerUnloaded") return controller->OnBannerUnloaded(bannerId);
+  static constexpr NativeCallback<BannerController> callbacks[] = {
+      {"OnBannerShown", "[CP] Managed - OnBannerShown `{0}`",
+       [](BannerController& to, const std::string& id) { to.OnBannerExecuted(id, true); }},
+      {"OnBannerFailedToShow", "[CP] Managed - OnBannerFailedToShow `{0}`",
+       [](BannerController& to, const std::string& id) { to.OnBannerExecuted(id, false); }},
+      {"OnBannerClicked", "[CP] Managed - OnBannerClicked `{0}`",
+       [](BannerController& to, const std::string& id) { to.OnBannerClicked(id); }},
+      {"OnBannerOverriden", "[CP] Managed - OnBannerOverriden `{0}`",
+       [](BannerController& to, const std::string& id) { to.OnBannerOverriden(id); }},
+      {"OnBannerUnloaded", "[CP] Managed - OnBannerUnloaded `{0}`",
+       [](BannerController& to, const std::string& id) { to.OnBannerUnloaded(id); }},
+  };
+  DispatchNativeCallback<BannerController>(callbacks, method, bannerId, controller.Get());
 }
 
 }  // namespace Halvory::CrossPromo

@@ -12,7 +12,8 @@ class BannerController : public WaterfallController {
  public:
   static constexpr const char* ProxyName = "core_CrossPromo_banners";
 
-  explicit BannerController(CrossPromoService& service) : WaterfallController(service, "Banner", {.host = true}) {}
+  explicit BannerController(CrossPromoService& service)
+      : WaterfallController(service, "[CP] Finished setting waterfalls data for Banner", {.host = true}) {}
 
   static engine::Vec2 GetSupportedBannerSize() { return {320, 50}; }
 

@@ -8,7 +8,7 @@ namespace Halvory::CrossPromo {
 class EmbeddedSquareController : public WaterfallController {
  public:
   explicit EmbeddedSquareController(CrossPromoService& service)
-      : WaterfallController(service, "Embedded Square", {.host = false}) {}
+      : WaterfallController(service, "[CP] Finished setting waterfalls data for Embedded Square", {.host = false}) {}
 
   void SetWaterfallsData(const std::vector<WaterfallEntry>& entries) override;
 

@@ -1,6 +1,7 @@
 #include "crosspromo/units/interstitial_controller.h"
 
 #include "crosspromo/ads/web_view_ads.h"
+#include "crosspromo/units/native_callbacks.h"
 #include "framework/logging/log.h"
 #include "framework/native/native_proxy_utility.h"
 
@@ -19,15 +20,18 @@ void InterstitialController::Deinitialize() {
 }
 
 void InterstitialController::OnAdExecuted(const std::string& adId, bool success) {
-  if (const auto ad = FindAd(adId, "an 'executed'")) ad->OnExecuted(success);
+  if (const auto ad = FindAd(adId, "Received an 'executed' event for interstitial which is no longer available."))
+    ad->OnExecuted(success);
 }
 
 void InterstitialController::OnAdClicked(const std::string& adId) {
-  if (const auto ad = FindAd(adId, "a 'clicked'")) ad->Click();
+  if (const auto ad = FindAd(adId, "Received a 'clicked' event for interstitial which is no longer available."))
+    ad->Click();
 }
 
 void InterstitialController::OnAdHidden(const std::string& adId) {
-  if (const auto ad = FindAd(adId, "a 'hidden'")) ad->Hide();
+  if (const auto ad = FindAd(adId, "Received a 'hidden' event for interstitial which is no longer available."))
+    ad->Hide();
   activeAds.erase(adId);
 }
 
@@ -37,19 +41,24 @@ std::shared_ptr<IAd> InterstitialController::CreateAd(const WaterfallElement& el
   return activeAds[ad->Identifier()] = ad;
 }
 
-std::shared_ptr<Interstitial> InterstitialController::FindAd(const std::string& adId, const char* received) const {
+std::shared_ptr<Interstitial> InterstitialController::FindAd(const std::string& adId, const char* warning) const {
   if (const auto found = activeAds.find(adId); found != activeAds.end()) return found->second;
-  Log::WarningFormat("Received {0} event for interstitial which is no longer available.", received);
+  Log::Warning(warning);
   return nullptr;
 }
 
 void InterstitialCommunication::OnNativeMessage(std::string_view method, const std::string& adId) {
-  Log::InfoFormat("[CP] Managed - {0} `{1}`", method, adId);
-  if (!controller) return;
-  if (method == "OnAdShown") return controller->OnAdExecuted(adId, true);
-  if (method == "OnAdFailedToShow") return controller->OnAdExecuted(adId, false);
-  if (method == "OnAdClicked") return controller->OnAdClicked(adId);
-  if (method == "OnAdHidden") return controller->OnAdHidden(adId);
+  static constexpr NativeCallback<InterstitialController> callbacks[] = {
+      {"OnAdShown", "[CP] Managed - OnAdShown `{0}`",
+       [](InterstitialController& to, const std::string& id) { to.OnAdExecuted(id, true); }},
+      {"OnAdFailedToShow", "[CP] Managed - OnAdFailedToShow `{0}`",
+       [](InterstitialController& to, const std::string& id) { to.OnAdExecuted(id, false); }},
+      {"OnAdClicked", "[CP] Managed - OnAdClicked `{0}`",
+       [](InterstitialController& to, const std::string& id) { to.OnAdClicked(id); }},
+      {"OnAdHidden", "[CP] Managed - OnAdHidden `{0}`",
+       [](InterstitialController& to, const std::string& id) { to.OnAdHidden(id); }},
+  };
+  DispatchNativeCallback<InterstitialController>(callbacks, method, adId, controller.Get());
 }
 
 }  // namespace Halvory::CrossPromo

@@ -13,7 +13,7 @@ class InterstitialController : public WaterfallController {
   static constexpr const char* ProxyName = "core_CrossPromo_Interstitials";
 
   explicit InterstitialController(CrossPromoService& service)
-      : WaterfallController(service, "Interstitialss", {.host = true}) {}
+      : WaterfallController(service, "[CP] Finished setting waterfalls data for Interstitialss", {.host = true}) {}
 
   void Initialize() override;
   void Deinitialize() override;
@@ -24,8 +24,8 @@ class InterstitialController : public WaterfallController {
 
  private:
   std::shared_ptr<IAd> CreateAd(const WaterfallElement& element, DisplayedAdInfo info) override;
-  /// Warns, naming what was received, when there is none.
-  std::shared_ptr<Interstitial> FindAd(const std::string& adId, const char* received) const;
+  /// Logs the warning when there is none.
+  std::shared_ptr<Interstitial> FindAd(const std::string& adId, const char* warning) const;
 
   /// Every interstitial that has not been hidden.
   std::map<std::string, std::shared_ptr<Interstitial>> activeAds;

@@ -57,7 +57,7 @@ Waterfall* WaterfallController::Find(const std::string& placement) {
 void WaterfallController::Install(Waterfalls received) {
   waterfalls = std::move(received);
   for (const auto& [placement, waterfall] : waterfalls) waterfall.StartDownloadingAssets();
-  Log::InfoFormat("[CP] Finished setting waterfalls data for {0}", unitName);
+  Log::Info(finishedLine);
   isAvailable = true;
 }
 

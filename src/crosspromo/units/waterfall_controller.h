@@ -22,9 +22,9 @@ class WaterfallController : public IAdUnitController, public engine::Tracked {
   void AdvanceQueue(const std::string& placement) override;
 
  protected:
-  /// `unitName` is for the log.
-  WaterfallController(CrossPromoService& service, const char* unitName, RequiredFiles required)
-      : service(service), unitName(unitName), required(required) {}
+  /// `finishedLine` is logged each time new waterfalls are in place.
+  WaterfallController(CrossPromoService& service, const char* finishedLine, RequiredFiles required)
+      : service(service), finishedLine(finishedLine), required(required) {}
 
   virtual std::shared_ptr<IAd> CreateAd(const WaterfallElement& element, DisplayedAdInfo info) = 0;
 
@@ -35,7 +35,7 @@ class WaterfallController : public IAdUnitController, public engine::Tracked {
   void Install(Waterfalls received);
 
   CrossPromoService& service;
-  const char* const unitName;
+  const char* const finishedLine;
   const RequiredFiles required;
   Waterfalls waterfalls;
   bool isAvailable = false;

@@ -1,5 +1,7 @@
 #include "framework/config/config.h"
 
+#include <vector>
+
 #include "framework/logging/log.h"
 
 namespace Halvory::Config {
@@ -26,6 +28,11 @@ std::shared_ptr<ConfigNode> Config::GetDeserializedPropertyTree(const Type& type
 void Config::Merge(const PropertyTree& patch) {
   PropertyTree::Merge(patch);
   UpdateNodes(*this, patch);
+  std::vector<std::shared_ptr<ConfigNode>> living;
+  for (const auto& [tree, node] : deserializedObjectsReferences) {
+    if (auto alive = node.lock()) living.push_back(std::move(alive));
+  }
+  for (const auto& node : living) node->OnOwnerContainerUpdated();
 }
 
 std::shared_ptr<ConfigNode> Config::GetNode(std::string_view key, const NodeClass& nodeClass) {
@@ -49,7 +56,7 @@ std::shared_ptr<ConfigNode> Config::GetNode(std::string_view key, const NodeClas
   try {
     const auto node = nodeClass.create();
     NodeMapping::ReadTree(*node, tree, ReadMode::Replace);
-    if (!cached) deserializedObjectsReferences[tree] = node;
+    if (!cached && node->SupportsCache()) deserializedObjectsReferences[tree] = node;
     return node;
   } catch (const std::exception& error) {
     Log::ErrorFormat("Json deserialization exception.\n{0}", error);

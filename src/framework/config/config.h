@@ -19,8 +19,8 @@ class Config : public PropertyTree {
   /// Takes over the members of a parsed tree.
   explicit Config(const PropertyTree& parsed);
 
-  /// The node read from the sub-tree under the key: the same object for as long as anybody keeps it. Without a
-  /// sub-tree, or when reading fails, a new node with its class's defaults. Never null.
+  /// The node read from the sub-tree under the key: the same object for as long as anybody keeps it, unless its class
+  /// refuses the cache. Without a sub-tree, or when reading fails, a new node with its class's defaults. Never null.
   template <class Node>
   std::shared_ptr<Node> GetDeserializedPropertyTree(std::string_view key = Node::ConfigKey) {
     const auto fits = [](const ConfigNode& node) { return dynamic_cast<const Node*>(&node) != nullptr; };
@@ -31,7 +31,7 @@ class Config : public PropertyTree {
   /// The same for a registered class; null when that is no node that can be made.
   std::shared_ptr<ConfigNode> GetDeserializedPropertyTree(const Type& type, std::string_view key);
 
-  /// Also updates the living nodes of the patch's sub-trees in place.
+  /// Also updates the living nodes of the patch's sub-trees in place, and then tells every living node.
   void Merge(const PropertyTree& patch) override;
 
  private:

@@ -20,11 +20,20 @@ class ConfigNode : public IExternalUpdateNotifier, public IExternalUpdateControl
   virtual bool SupportsGoogleSheets() const { return false; }
   virtual void DescribeFields(FieldTable& fields) = 0;
 
+  /// Whether the configuration may hand the same object to every reader of its sub-tree.
+  virtual bool SupportsCache() const { return true; }
+  /// Whether the node's values can also be kept in a shared spreadsheet by the designers' tools.
+  virtual bool SupportsGoogleSheets() const { return false; }
+
+  /// Runs before the fields are written out.
+  virtual void OnWillSerialize() {}
   /// Runs after the fields have been filled or patched.
   virtual void OnDeserialization() {}
   virtual bool IsValid() const { return true; }
   /// Repairs the fields; true when it changed any.
   virtual bool Validate() { return false; }
+  /// Runs after a patch has changed the configuration that the node was read from, whichever part it changed.
+  virtual void OnOwnerContainerUpdated() {}
 
   bool WantsExternalUpdates() const override { return true; }
 };

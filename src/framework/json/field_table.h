@@ -41,7 +41,8 @@ const ValueCodec& CodecOf();
 ///
 /// A field may be a bool, number, character, string, enumeration (see `EnumNames`), `DateTime`, another such class, a
 /// `PropertyTree` or an `ICustomJsonSerialization`, or an optional, shared pointer, vector, array or map of those.
-/// A class with an `OnDeserialization()` has it called once it has been filled.
+/// A class with an `OnDeserialization()` has it called once it has been filled, and one with an `OnWillSerialize()`
+/// before it is written.
 class FieldTable {
  public:
   struct Field {

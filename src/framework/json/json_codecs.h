@@ -55,6 +55,7 @@ struct Mapping<T> {
 template <Described T>
 struct Mapping<T> {
   static void Write(const T& object, bool, std::string& json) {
+    if constexpr (requires(T & writable) { writable.OnWillSerialize(); }) const_cast<T&>(object).OnWillSerialize();
     FieldTable fields;
     const_cast<T&>(object).DescribeFields(fields);
     constexpr bool encodesType = std::is_abstract_v<T> || std::is_base_of_v<EncodeInstanceTypeToJson, T>;
