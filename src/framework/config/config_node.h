@@ -16,8 +16,6 @@ class ConfigNode : public IExternalUpdateNotifier, public IExternalUpdateControl
 
   /// The key of the node's sub-tree. By custom also the class's constant `ConfigKey`.
   virtual std::string Key() const = 0;
-  /// Whether the node's values may be edited in a shared spreadsheet.
-  virtual bool SupportsGoogleSheets() const { return false; }
   virtual void DescribeFields(FieldTable& fields) = 0;
 
   /// Whether the configuration may hand the same object to every reader of its sub-tree.
