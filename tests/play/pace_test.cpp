@@ -71,9 +71,9 @@ TEST_F(Pace, TheWholeCampaignCanBePlayedWithoutVideosAndNearlyEveryRunPaysForAnU
       runsWithoutUpgrade += !Shop();
     }
     std::printf("level %d took %d runs\n", level + 1, runs);
+    EXPECT_GE(runs, 2) << "on level " << level + 1;
     allRuns += runs;
   }
-  EXPECT_GE(allRuns, 2 * levelCount);
   EXPECT_LE(runsWithoutUpgrade, allRuns / 10);
 }
 

@@ -6,6 +6,7 @@ namespace content {
 
 // The tyres slip a lot before they grip, which is what leaves marks and dust all the way down.
 // The downhill boost takes seconds to build up; it is strong enough to carry a braking car over any ramp.
+// The boost is what a player buys most on these levels, so it reaches its full set at level 50, where each step shows.
 void TuneCar3D(game::CarParameterManager& upgrades) {
   upgrades.minParameters = {.frictionSlip = 7.5f,
                             .frictionValue = 2,
@@ -28,6 +29,7 @@ void TuneCar3D(game::CarParameterManager& upgrades) {
                                .flyingBoost = 24,
                                .flyingBoostTime = 1.75f,
                                .jumpBoost = 1.5f};
+  upgrades.tiresUpgradeSteps = 50;
 }
 
 }  // namespace content
