@@ -2,6 +2,7 @@
 #include "framework/core/core.h"
 #include "framework/threading/thread_utility.h"
 #include "framework/web/file_download_request.h"
+#include "framework/web/http_task.h"
 #include "framework/web/web_request.h"
 #include "support/online_fixture.h"
 
@@ -65,6 +66,16 @@ TEST_F(Requests, APostCarriesItsJsonAndHeaders) {
   EXPECT_EQ(got.method + got.body, R"(POST{"k":"é"})");
   EXPECT_EQ(got.headers["Content-Type"] + got.headers["User-Agent"] + got.headers["Authorization"],
             "application/jsontestBearer 1");
+}
+
+TEST_F(Requests, ASentRequestsTaskCompletesOnTheMainThread) {
+  const auto task = SendAsync({.url = server.Serve("/task", {"done"})});
+  task.ContinueWith([note = Note('c')](const auto&) { note(); });
+  EXPECT_FALSE(task.IsCompleted());
+  test::SettleRequests();
+  EXPECT_EQ(journal, "C");
+  EXPECT_EQ(task.Result().status, 200);
+  EXPECT_EQ(task.Result().body, "done");
 }
 
 TEST_F(Requests, AnErrorStatusFailsWithItsCodeAndBody) {

@@ -15,9 +15,7 @@ class Pace : public test::RunningGame {
  protected:
   /// A first launch, through the privacy popup and the language board.
   void Install() {
-    options.dataDir = folder.Path();
-    options.language = "English";
-    options.now = Now;
+    PlayIn(folder, options);
     driver.emplace(options);
     driver->Wait(1);
     Tap("Accept");

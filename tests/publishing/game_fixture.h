@@ -5,18 +5,14 @@
 #include "engine/time/time.h"
 #include "playtest/game_state.h"
 #include "publishing/installation.h"
+#include "support/running_game.h"
 
 namespace test {
 
 /// The real game of a player who has played before, driven by touches.
-class GameFixture : public Installation {
+class GameFixture : public Installation, protected InProcessGame {
  protected:
-  static constexpr int64_t LaunchTime = 1'800'000'000;
-
-  GameFixture() {
-    options.language = "English";
-    options.now = LaunchTime;
-  }
+  GameFixture() { PlayIn(folder, options); }
   ~GameFixture() override {
     player.reset();
     EXPECT_EQ(engine::CaughtExceptionCount(), 0) << testing::PrintToString(console.Lines());
@@ -29,9 +25,6 @@ class GameFixture : public Installation {
   }
 
   static playtest::GameState State() { return playtest::GameState::Read(); }
-  static bool CanTap(const std::string& control) {
-    return std::ranges::count(playtest::TappableControls(), control) > 0;
-  }
   static bool IsSoundAndTimeBack() { return engine::Mixer::ListenerVolume() == 1 && engine::Time::TimeScale() == 1; }
 
   void Tap(const std::string& control) {

@@ -8,12 +8,12 @@
 #include "game/flow/game_manager.h"
 #include "game/progression/results/result_screen_manager.h"
 #include "playtest/driver.h"
-#include "support/save.h"
+#include "support/running_game.h"
 
 namespace test {
 
 /// The real game in this process, past its first-launch questions, for runs on the 2D levels.
-class Game2D {
+class Game2D : public InProcessGame {
  public:
   struct Outcome {
     bool ended = false;
@@ -75,10 +75,8 @@ class Game2D {
   playtest::Options OptionsFor(uint64_t seed) const {
     WriteSave(folder, {});
     playtest::Options options;
-    options.dataDir = folder.Path();
-    options.language = "English";
+    PlayIn(folder, options);
     options.seed = seed;
-    options.now = 1'800'000'000;
     return options;
   }
 

@@ -13,20 +13,33 @@
 
 namespace test {
 
+/// What every fixture that runs the real game in the test's own process starts from and asks it.
+struct InProcessGame {
+  /// The wall time at which the game starts, so that timers and earnings come out the same on every run.
+  static constexpr int64_t Now = 1'800'000'000;
+
+  /// Keeps the game's data in that folder, in English, starting at `Now`.
+  static void PlayIn(const TempFolder& folder, playtest::Options& options) {
+    options.dataDir = folder.Path();
+    options.language = "English";
+    options.now = Now;
+  }
+
+  static bool CanTap(const std::string& control) { return std::ranges::count(playtest::TappableControls(), control); }
+  /// Whether a visible text is exactly this.
+  static bool Shows(const std::string& text) { return std::ranges::count(playtest::VisibleTexts(), text); }
+};
+
 /// The whole game in the test's own process, for a player who has been through the first launch and the first run.
-class RunningGame : public testing::Test {
+class RunningGame : public testing::Test, protected InProcessGame {
  protected:
   using Stored = test::Stored;
-
-  static constexpr int64_t Now = 1'800'000'000;
 
   /// Starts with these settings on top of that player's, and waits until the first board has come to rest.
   void Launch(Stored stored = {}, std::string_view remoteJson = "{}") {
     WriteSave(folder, std::move(stored));
-    options.dataDir = folder.Path();
+    PlayIn(folder, options);
     options.remote = folder.Write("remote.json", remoteJson);
-    options.language = "English";
-    options.now = Now;
     driver.emplace(options);
     driver->Wait(1.5);
   }
@@ -39,10 +52,6 @@ class RunningGame : public testing::Test {
   static game::Board CurrentBoard() { return game::BoardManager::Instance()->CurrentBoard(); }
   static int Coins() { return game::CoinsManager::Instance()->coinValue; }
   static int StoredInt(std::string_view key) { return engine::Settings::GetInt(key, -99); }
-  static bool CanTap(const std::string& control) { return std::ranges::count(playtest::TappableControls(), control); }
-  /// Whether a visible text is exactly this.
-  static bool Shows(const std::string& text) { return std::ranges::count(playtest::VisibleTexts(), text); }
-
   /// Taps, and waits for whatever slides or reloads.
   void Tap(const std::string& control) {
     driver->Tap(control);

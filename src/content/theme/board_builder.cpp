@@ -31,11 +31,6 @@ GuiRectAnim& BoardBuilder::Control(const Placement& place, From side) const {
   return *anim->controllsAnims.emplace_back(Slide(Root(), place, side));
 }
 
-GuiRectAnim& BoardBuilder::VideoControl(const Placement& place, From side, BonusType video) const {
-  if (std::ranges::count(anim->cacheBonusTypes, video) == 0) anim->cacheBonusTypes.push_back(video);
-  return *anim->videoButtonAnims.emplace_back(Slide(Root(), place, side));
-}
-
 SceneObject& BoardBuilder::Switched(std::string name, const Placement& place) const {
   return *anim->boardObjects.emplace_back(Group(Root(), std::move(name), place));
 }

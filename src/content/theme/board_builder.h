@@ -25,8 +25,6 @@ class BoardBuilder {
   /// These slide with the board; put the content on the animator's `Object()`.
   game::GuiRectAnim& Part(const Placement& place, From side) const;
   game::GuiRectAnim& Control(const Placement& place, From side) const;
-  /// Comes in only when the board's videos, this one among them, are ready.
-  game::GuiRectAnim& VideoControl(const Placement& place, From side, game::BonusType video) const;
   /// A group that is switched on and off with the board.
   SceneObject& Switched(std::string name, const Placement& place = Fill()) const;
 

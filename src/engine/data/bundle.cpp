@@ -20,12 +20,6 @@ std::shared_ptr<Bundle> Bundle::FindLoaded(std::string_view name) {
   return bundle == loaded.end() ? nullptr : bundle->second.lock();
 }
 
-std::vector<std::string> Bundle::AssetNames() const {
-  std::vector<std::string> names;
-  for (const auto& [asset, bytes] : assets) names.push_back(asset);
-  return names;
-}
-
 std::optional<std::string_view> Bundle::Read(std::string_view asset) const {
   const auto found = assets.find(asset);
   if (found == assets.end()) return std::nullopt;

@@ -17,7 +17,6 @@ class Bundle {
 
   /// The archive's comment, or without one its file's name less the extension.
   const std::string& Name() const { return name; }
-  std::vector<std::string> AssetNames() const;
   std::optional<std::string_view> Read(std::string_view asset) const;
 
  private:

@@ -58,9 +58,4 @@ Quat Lerp(const Quat& from, const Quat& to, float factor) {
 
 Quat Slerp(Quat from, Quat to, float factor) { return glm::normalize(glm::slerp(from, to, Clamp01(factor))); }
 
-Quat RotateTowards(Quat from, Quat to, float maxDegrees) {
-  const float angle = Angle(from, to);
-  return angle <= maxDegrees ? to : Slerp(from, to, maxDegrees / angle);
-}
-
 }  // namespace engine

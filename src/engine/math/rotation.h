@@ -30,6 +30,5 @@ float Angle(Quat a, Quat b);
 // Both blends take the short way round and clamp their factor to 0..1.
 Quat Lerp(const Quat& from, const Quat& to, float factor);
 Quat Slerp(Quat from, Quat to, float factor);
-Quat RotateTowards(Quat from, Quat to, float maxDegrees);
 
 }  // namespace engine

@@ -23,9 +23,4 @@ T SmoothDamp(T current, T target, T& velocity, float smoothTime, float deltaTime
   return target + nextOffset;
 }
 
-/// SmoothDamp for degrees, the short way round.
-inline float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-  return SmoothDamp(current, current + DeltaAngle(current, target), velocity, smoothTime, deltaTime);
-}
-
 }  // namespace engine

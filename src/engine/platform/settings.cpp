@@ -60,11 +60,6 @@ void Settings::Delete(std::string_view key) {
   changed |= table.erase(std::string(key)) > 0;
 }
 
-void Settings::DeleteAll() {
-  const std::scoped_lock lock(mutex);
-  changed |= !std::exchange(table, {}).empty();
-}
-
 void Settings::Save() {
   const std::scoped_lock lock(mutex);
   saveRequested = true;

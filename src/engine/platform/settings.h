@@ -40,7 +40,6 @@ class Settings {
   static void SetString(std::string_view key, std::string value);
   static void SetBool(std::string_view key, bool value) { SetInt(key, value); }
   static void Delete(std::string_view key);
-  static void DeleteAll();
 
   /// Makes sure that this frame's changes are on the disk before the next frame begins.
   static void Save();

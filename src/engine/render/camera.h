@@ -33,7 +33,6 @@ class Camera : public Component {
   Vec3 ViewportToWorldPoint(Vec3 viewport) const;
   Vec3 WorldToScreenPoint(Vec3 world) const;
   Vec3 ScreenToViewportPoint(Vec3 screen) const;
-  Vec3 ScreenToWorldPoint(Vec3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
   Mat4 WorldToClip() const;
 
   /// Draws its view now, enabled or not. Does nothing until something has needed a graphics context

@@ -34,8 +34,4 @@ void Image::Premultiply() {
   }
 }
 
-void Image::FlipVertically() {
-  for (int y = 0; y < height / 2; ++y) std::swap_ranges(At(0, y), At(0, y + 1), At(0, height - 1 - y));
-}
-
 }  // namespace engine

@@ -38,7 +38,6 @@ struct Image {
   void Paste(const Image& source, int x, int y);
   /// Multiplies the colours by their alpha.
   void Premultiply();
-  void FlipVertically();
 
   int width = 0;
   int height = 0;

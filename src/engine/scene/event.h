@@ -54,10 +54,6 @@ class Event {
     RemoveIf([](const Listener&) { return true; });
   }
 
-  bool HasListeners() const {
-    return listeners && std::ranges::any_of(*listeners, [](const auto& listener) { return listener->IsLive(); });
-  }
-
   void Raise(Args... args) const {
     const std::shared_ptr<const List> snapshot = listeners;
     if (!snapshot) return;

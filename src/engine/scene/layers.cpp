@@ -15,10 +15,4 @@ int Layers::Number(std::string_view name) {
   return static_cast<int>(number);
 }
 
-LayerMask Layers::Mask(std::initializer_list<std::string_view> names) {
-  LayerMask mask = 0;
-  for (const std::string_view name : names) mask |= MaskOf(Number(name));
-  return mask;
-}
-
 }  // namespace engine

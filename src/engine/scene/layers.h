@@ -21,7 +21,6 @@ class Layers {
  public:
   /// "Default" is 0; any other name gets the next free number when it is first asked for.
   static int Number(std::string_view name);
-  static LayerMask Mask(std::initializer_list<std::string_view> names);
 };
 
 }  // namespace engine

@@ -10,7 +10,7 @@ namespace engine {
 
 struct RoutineRun;
 
-// What a routine can co_await, besides another Routine (run in place), a RoutineHandle and a Task.
+// What a routine can co_await, besides another Routine (run in place) and any work that tells whether it IsDone.
 struct NextFrame {};
 /// After the frame is drawn.
 struct EndOfFrame {};

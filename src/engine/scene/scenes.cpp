@@ -97,15 +97,6 @@ SceneObject* Scenes::FindObject(std::string_view name) {
   return found;
 }
 
-std::vector<SceneObject*> Scenes::FindTagged(std::string_view tag) {
-  std::vector<SceneObject*> found;
-  VisitAllActive([&](SceneObject& object) {
-    if (object.Tag() == tag) found.push_back(&object);
-    return false;
-  });
-  return found;
-}
-
 void Scenes::ApplyPendingLoads() {
   std::vector<Request> batch = std::exchange(requests, {});
   // A single load would at once replace whatever was asked for before it.

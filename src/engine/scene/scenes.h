@@ -50,7 +50,6 @@ class Scenes {
   }
   /// The first active object of that name, or none.
   static SceneObject* FindObject(std::string_view name);
-  static std::vector<SceneObject*> FindTagged(std::string_view tag);
 
   // The engine's own steps.
   static void ApplyPendingLoads();

@@ -1,7 +1,6 @@
 #include "engine/support/main_thread.h"
 
 #include <mutex>
-#include <thread>
 #include <vector>
 
 #include "engine/support/guard.h"
@@ -9,13 +8,10 @@
 namespace engine {
 namespace {
 
-const std::thread::id mainThread = std::this_thread::get_id();
 std::mutex mutex;
 std::vector<std::function<void()>> posted;
 
 }  // namespace
-
-bool MainThread::IsCurrent() { return std::this_thread::get_id() == mainThread; }
 
 void MainThread::Post(std::function<void()> callback) {
   const std::scoped_lock lock(mutex);

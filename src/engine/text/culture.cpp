@@ -218,8 +218,6 @@ std::string Culture::ToTitle(std::string_view text) const {
 
 const std::string& Culture::DecimalSeparator() const { return rules->Symbols().decimal; }
 
-const std::string& Culture::GroupSeparator() const { return rules->Symbols().group; }
-
 std::string Culture::FormatInteger(int64_t value) const {
   const std::string digits = std::to_string(value);
   return value < 0 ? rules->Symbols().minus + digits.substr(1) : digits;

@@ -30,7 +30,6 @@ class Culture {
   std::string ToTitle(std::string_view text) const;
 
   const std::string& DecimalSeparator() const;
-  const std::string& GroupSeparator() const;
 
   /// Plain digits: 1250.
   std::string FormatInteger(int64_t value) const;

@@ -32,7 +32,6 @@ class Time {
   static void SetTimeScale(float scale);
 
   static int64_t FrameCount() { return frameCount; }
-  static bool InPhysicsStep() { return inPhysicsStep; }
   /// How far game time has got from the last physics step to the next, 0..1: the factor for interpolating bodies.
   static float PhysicsBlend();
 

@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <thread>
-
 #include "engine/scene/component.h"
 #include "engine/support/guard.h"
-#include "engine/support/task.h"
 #include "support/console_capture.h"
 #include "support/frames.h"
 
@@ -101,19 +98,6 @@ TEST_F(Routines, AnExceptionInANestedRoutineEndsTheWholeOne) {
   RunFrames(2);
   EXPECT_FALSE(handle.IsRunning());
   EXPECT_EQ(console.Count("inner"), 1);
-}
-
-TEST_F(Routines, ATaskCompletedOnAnotherThreadContinuesOnTheMainOne) {
-  const Task<int> task;
-  int result = 0;
-  task.Then([&](int value) { result = MainThread::IsCurrent() ? value : -1; });
-  const RoutineHandle waiting = owner.StartRoutine(Await(task));
-  RunFrames();
-  std::thread([task] { task.Complete(7); }).join();
-  EXPECT_TRUE(waiting.IsRunning());
-  RunFrames();
-  EXPECT_EQ(result, 7);
-  EXPECT_FALSE(waiting.IsRunning());
 }
 
 }  // namespace

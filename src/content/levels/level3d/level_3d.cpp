@@ -3,8 +3,8 @@
 #include "content/levels/level3d/car_start.h"
 #include "content/levels/level3d/landscape.h"
 #include "content/levels/level3d/layers_3d.h"
+#include "content/levels/level3d/paper_confetti.h"
 #include "content/levels/level3d/props_3d.h"
-#include "content/models/palette.h"
 #include "engine/physics3d/physics_3d.h"
 #include "engine/physics3d/shape_colliders.h"
 #include "engine/render/environment.h"
@@ -76,21 +76,15 @@ void AddStreamers(const Level3D& site) {
   for (const float side : {-1.f, 1.f}) {
     SceneObject& cannon =
         site.root.AddChild("Streamers", track.Lip() + Vec3(side * (track.width / 2 + 0.4f), 0.5f, -0.5f));
-    manager.rampParticles.push_back(cannon.Add<ParticleSystem>(
-        ParticleSettings{.duration = 1.2f,
-                         .rate = 70,
-                         .burst = 25,
-                         .direction = {side * 0.15f, 1, 0.35f},
-                         .spread = 14,
-                         .lifetime = {1.2f, 2},
-                         .speed = {16, 34},
-                         .size = {0.3f, 0.55f},
-                         .spin = {-300, 300},
-                         .palette = {palette::Yellow, palette::Red, palette::White, palette::Teal, palette::Pink},
-                         .gravity = {0, -6, 0},
-                         .drag = 1.6f,
-                         .sprite = "particles/square",
-                         .flutter = 2}));
+    ParticleSettings streamers = PaperConfetti();
+    streamers.duration = 1.2f;
+    streamers.rate = 70;
+    streamers.burst = 25;
+    streamers.direction = {side * 0.15f, 1, 0.35f};
+    streamers.spread = 14;
+    streamers.lifetime = {1.2f, 2};
+    streamers.speed = {16, 34};
+    manager.rampParticles.push_back(cannon.Add<ParticleSystem>(streamers));
   }
 }
 

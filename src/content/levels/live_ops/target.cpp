@@ -2,6 +2,7 @@
 
 #include "content/cars/collision_hulls.h"
 #include "content/levels/level3d/layers_3d.h"
+#include "content/levels/level3d/paper_confetti.h"
 #include "content/models/outlines.h"
 #include "content/models/palette.h"
 #include "engine/math/random.h"
@@ -108,19 +109,13 @@ class Fanfare : public Component {
 
 void AddFanfare(SceneObject& object, SceneObject& shards) {
   object.Add<Fanfare>().shards = shards;
-  object.Add<ParticleSystem>(
-      ParticleSettings{.burst = 90,
-                       .direction = axis::Up,
-                       .spread = 110,
-                       .lifetime = {1.4f, 2.4f},
-                       .speed = {8, 24},
-                       .size = {0.3f, 0.55f},
-                       .spin = {-300, 300},
-                       .palette = {palette::Yellow, palette::Red, palette::White, palette::Teal, palette::Pink},
-                       .gravity = {0, -6, 0},
-                       .drag = 1.6f,
-                       .sprite = "particles/square",
-                       .flutter = 2});
+  ParticleSettings burst = PaperConfetti();
+  burst.burst = 90;
+  burst.direction = axis::Up;
+  burst.spread = 110;
+  burst.lifetime = {1.4f, 2.4f};
+  burst.speed = {8, 24};
+  object.Add<ParticleSystem>(burst);
 }
 
 /// A post, which the car passes through.

@@ -4,8 +4,8 @@
 #include "engine/platform/http.h"
 #include "engine/platform/settings.h"
 #include "engine/support/console.h"
-#include "engine/support/task.h"
 #include "engine/text/culture.h"
+#include "framework/web/http_task.h"
 #include "publishing/sdk/analytics/firebase_binding.h"
 #include "publishing/sdk/partners/apps_flyer.h"
 #include "publishing/sdk/qfsdk.h"
@@ -40,22 +40,19 @@ void AddFieldsToImpressionData(JsonObject& impression, const std::string& mediat
 
 void AddRequestTimestampToImpressionData(JsonObject& impression) { impression.Set("request_timestamp", Timestamp()); }
 
-engine::Task<HttpResponse> Post(const std::string& server, const JsonObject& impression) {
+Halvory::Task<HttpResponse> Post(const std::string& server, const JsonObject& impression) {
   const char* api = impression.Text("ad_mediation") == "MoPub" ? MoPubServerApi : IronSourceServerApi;
-  const engine::Task<HttpResponse> answer;
   engine::HttpRequest request;
   request.url = server + api + AdImpressionTracker::ServerVersion;
   request.method = "POST";
   request.headers = {{"Content-Type", "application/json"}};
   request.body = impression.ToString();
-  request.onDone = [answer](HttpResponse response) { answer.Complete(std::move(response)); };
   try {
-    engine::StartHttp(std::move(request));
+    return Halvory::Web::SendAsync(std::move(request));
   } catch (const std::invalid_argument& unusableAddress) {
     Console::Warning(unusableAddress.what());
-    answer.Complete({});
+    return Halvory::Task<HttpResponse>::FromResult({});
   }
-  return answer;
 }
 
 void LogRefusal(const std::string& replyText) {
@@ -130,7 +127,7 @@ engine::Routine AdImpressionTracker::SendingImpressionData() {
   while (!impressionList.empty()) {
     AddRequestTimestampToImpressionData(impressionList.front());
     const auto answer = Post(serverAddress, impressionList.front());
-    co_await answer;
+    while (!answer.IsCompleted()) co_await engine::NextFrame{};
     const HttpResponse& response = answer.Result();
     if (response.outcome != engine::HttpOutcome::Answered || response.status != 200) {
       co_await engine::Seconds{TimeForNextRetry()};
