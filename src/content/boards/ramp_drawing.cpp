@@ -133,12 +133,17 @@ void AddDrawingArea(const BoardBuilder& board, LineCreator& drawing) {
 }
 
 void AddTools(const BoardBuilder& board, LineCreator& drawing) {
-  SceneObject& tools = board.Control(Bottom(0, BannerStripHeight + 90, 960, 158), From::down).Object();
-  drawing.undoButton = GreysOut(MenuButton(tools, "Undo", "undo", "undo", Left(75, 0, 150, 158)));
+  // The two buttons are wider than their icons, for the longer words that undo and clear take in some languages.
+  constexpr float ToolWidth = 210, Gap = 15;
+  SceneObject& tools = board.Control(Bottom(0, BannerStripHeight + 90, 1020, 158), From::down).Object();
+  drawing.undoButton = GreysOut(MenuButton(tools, "Undo", "undo", "undo", Left(ToolWidth / 2, 0, ToolWidth, 158)));
   drawing.undoButton->Clicked.Add(&drawing, [&drawing] { drawing.Undo(); });
-  drawing.trashButton = GreysOut(MenuButton(tools, "Trash", "trash", "clear", Left(250, 0, 150, 158), tones::Red));
+  drawing.trashButton = GreysOut(
+      MenuButton(tools, "Trash", "trash", "clear", Left(ToolWidth * 1.5f + Gap, 0, ToolWidth, 158), tones::Red));
   drawing.trashButton->Clicked.Add(&drawing, &LineCreator::ResetLine);
-  drawing.clearLinesToggle = CheckBox(tools, "ClearLines", "clear_each_run", Right(280, 0, 560, Fingertip));
+  constexpr float ToggleWidth = 1020 - 2 * (ToolWidth + Gap);
+  drawing.clearLinesToggle =
+      CheckBox(tools, "ClearLines", "clear_each_run", Right(ToggleWidth / 2, 0, ToggleWidth, Fingertip));
 }
 
 }  // namespace

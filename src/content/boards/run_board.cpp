@@ -126,7 +126,7 @@ struct Banner {
 };
 
 Banner TrickBanner(SceneObject& parent, float y, From side, const Tone& tone) {
-  GuiRectAnim& slide = Slide(parent, Top(0, y, 840, 140), side);
+  GuiRectAnim& slide = Slide(parent, Top(0, y, 960, 140), side);
   slide.useOppositeExitDirection = true;
   SceneObject& face = RaisedSlab(slide.Object(), Fill(), tone, 44).face->Object();
   face.Parent()->Trans().SetLocalEulerAngles({0, 0, 2});

@@ -51,8 +51,8 @@ AnimatedObject& Shake(SceneObject& object) {
 
 ui::Button& GetButton(SceneObject& parent, RewardOffer& offer) {
   ui::Button& button = PushButton(parent, "Get", Fill(), tones::Green);
-  Caption(FaceOf(button), "get", {{0, 0}, {0.4f, 1}, Vec2(0.5f), {12, 0}, {-30, -10}}, 66);
-  offer.getButtonTxts.push_back(CoinAmount(FaceOf(button), {{0.38f, 0}, {1, 1}, Vec2(0.5f), {-8, 0}, {-24, -10}}, 66));
+  Caption(FaceOf(button), "get", {{0, 0}, {0.47f, 1}, Vec2(0.5f), {12, 0}, {-30, -10}}, 66);
+  offer.getButtonTxts.push_back(CoinAmount(FaceOf(button), {{0.45f, 0}, {1, 1}, Vec2(0.5f), {-8, 0}, {-24, -10}}, 66));
   return AnswersBackKey(button);
 }
 
