@@ -50,8 +50,8 @@ void BuildBoards(Shell& shell) {
   BuildLanguageBoard(shell);
   BuildRateMeBoard(shell);
   BuildWaitingBoard(shell);
-  BuildMessagePopup(shell);
   BuildDeveloperPanel(shell);
+  BuildMessagePopup(shell);
 }
 
 }  // namespace

@@ -64,6 +64,18 @@ TEST_F(Shell, TheBackKeyClosesTheTopmostThingOnce) {
   EXPECT_EQ(player.Board(), "playMenu");
 }
 
+TEST_F(Shell, TheBackKeyAnswersTheNoVideoPopupAndNotTheBoardBelowIt) {
+  Player player(folder, {"--ads", "fail"});
+  player.Do(
+      "until control Start 5\ntap Start\npress 0.5 0.5\nuntil launched 20\nrelease\nuntil control Video 60\n"
+      "tap Video\nuntil control Ok 20\nwait 1");
+  const int coins = player.Coins();
+  player.Do("back\nwait 1");
+  EXPECT_FALSE(player.CanTap("Ok"));
+  EXPECT_EQ(player.Board(), "resultPage");
+  EXPECT_EQ(player.Coins(), coins) << "the reward was taken behind the popup";
+}
+
 TEST_F(Shell, ABoardThatIsLeavingTakesNoMoreTaps) {
   Player player(folder);
   player.Do("wait 1");

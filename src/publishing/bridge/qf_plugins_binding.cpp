@@ -210,11 +210,12 @@ void QFPluginsBinding::EndVideoUnpaid(EventType outcome, const std::string& mess
   EventManager::LogVideoAdEvent(outcome, bonusType);
   CancelVideoReward(std::exchange(bonusType, BonusType::none));
   SetInterfaceInput(true);
+  // The board comes back first: shown after the popup, its buttons would take the back key from the popup's.
+  ResumeGame();
   if (auto* popup = QuestionPopup::Instance()) {
     popup->ShowPopup(LocalizeString::GetLocalize(LocalizeKeys::Sorry_Key, LocalizeKeys::Sorry_Default), message,
                      LocalizeString::GetLocalize(LocalizeKeys::Ok_Key, LocalizeKeys::Ok_Default));
   }
-  ResumeGame();
 }
 
 void QFPluginsBinding::ResumeGame() {
