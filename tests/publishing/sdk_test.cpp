@@ -1,3 +1,7 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "desktop/plugins/analytics_journal.h"
 #include "engine/platform/settings.h"
 #include "engine/text/culture.h"
@@ -11,6 +15,7 @@
 #include "publishing/sdk/firebase_remote_config.h"
 #include "publishing/sdk/services/android_firebase_messaging_service.h"
 #include "publishing/sdk_fixture.h"
+#include "support/console_capture.h"
 
 namespace test {
 namespace {
@@ -217,6 +222,26 @@ TEST(AnalyticsJournal, KeepsItsNewestLinesWholeUnderTheCap) {
   EXPECT_LE(std::ssize(lines), desktop::AnalyticsJournal::MaxBytes);
   EXPECT_TRUE(lines.starts_with(R"({"event")"));
   EXPECT_NE(lines.find("event299"), lines.npos);
+}
+
+TEST(AnalyticsJournal, LeavesNoTornLineOnAFullDisk) {
+  const TempFolder folder;
+  const ConsoleCapture console;
+  desktop::AnalyticsJournal journal(folder / "log");
+  journal.Write("before");
+  const std::string before = folder.Read("log");
+
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit roomy;
+  getrlimit(RLIMIT_FSIZE, &roomy);
+  const rlimit full{before.size() + 20, roomy.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &full);
+  for (int i = 0; i < 3; ++i) journal.Write("lost", {{"padding", std::string(100, 'x')}});
+  setrlimit(RLIMIT_FSIZE, &roomy);
+  journal.Write("after");
+
+  EXPECT_EQ(folder.Read("log"), before + R"({"event":"after","parameters":{}})" + "\n");
+  EXPECT_EQ(console.Count("Cannot write"), 1);
 }
 
 }  // namespace
