@@ -9,6 +9,7 @@
 
 #include "desktop/checked_links.h"
 #include "desktop/data_folder.h"
+#include "desktop/plugins/notification_file.h"
 #include "desktop/settings_file.h"
 #include "engine/math/random.h"
 #include "engine/platform/platform.h"
@@ -116,6 +117,26 @@ TEST_F(StoredSettings, AKilledProcessLeavesWholeFrames) {
     Close();
   }
   EXPECT_EQ(console.Count("damaged"), 0);
+}
+
+TEST(Notifications, OnAFullDiskAreLoggedOnceAndWrittenWhenThereIsRoomAgain) {
+  const test::TempFolder folder;
+  const test::ConsoleCapture console;
+  desktop::NotificationFile notifications(folder.Path());
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit roomy;
+  getrlimit(RLIMIT_FSIZE, &roomy);
+  const rlimit full{4, roomy.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &full);
+  notifications.RegisterChannel({.id = "daily"});
+  notifications.Schedule({.title = "Come back"}, "daily");
+  notifications.CancelAll();
+  setrlimit(RLIMIT_FSIZE, &roomy);
+  EXPECT_EQ(console.Count("Cannot write"), 1);
+
+  // The same schedule again: it was never stored, so it is written now.
+  notifications.CancelAll();
+  EXPECT_NE(folder.Read("notifications.json").find("daily"), std::string::npos);
 }
 
 TEST(DataFolders, AreRefusedWhenHeldOrUnwritable) {
