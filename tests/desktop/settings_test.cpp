@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <climits>
@@ -15,6 +14,7 @@
 #include "engine/platform/platform.h"
 #include "support/console_capture.h"
 #include "support/frames.h"
+#include "support/full_disk.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -76,14 +76,11 @@ TEST_F(StoredSettings, OnAFullDiskTheOldFileStaysAndTheFailureIsLoggedOnce) {
   const test::ConsoleCapture console;
   Open();
   SaveCoins(1);
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit roomy;
-  getrlimit(RLIMIT_FSIZE, &roomy);
-  const rlimit full{4, roomy.rlim_max};
-  setrlimit(RLIMIT_FSIZE, &full);
-  SaveCoins(2);
-  SaveCoins(3);
-  setrlimit(RLIMIT_FSIZE, &roomy);
+  {
+    const test::FullDisk full;
+    SaveCoins(2);
+    SaveCoins(3);
+  }
 
   EXPECT_EQ(Settings::GetInt("coins"), 3);
   EXPECT_EQ(console.Count("Cannot write"), 1);
@@ -123,15 +120,12 @@ TEST(Notifications, OnAFullDiskAreLoggedOnceAndWrittenWhenThereIsRoomAgain) {
   const test::TempFolder folder;
   const test::ConsoleCapture console;
   desktop::NotificationFile notifications(folder.Path());
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit roomy;
-  getrlimit(RLIMIT_FSIZE, &roomy);
-  const rlimit full{4, roomy.rlim_max};
-  setrlimit(RLIMIT_FSIZE, &full);
-  notifications.RegisterChannel({.id = "daily"});
-  notifications.Schedule({.title = "Come back"}, "daily");
-  notifications.CancelAll();
-  setrlimit(RLIMIT_FSIZE, &roomy);
+  {
+    const test::FullDisk full;
+    notifications.RegisterChannel({.id = "daily"});
+    notifications.Schedule({.title = "Come back"}, "daily");
+    notifications.CancelAll();
+  }
   EXPECT_EQ(console.Count("Cannot write"), 1);
 
   // The same schedule again: it was never stored, so it is written now.

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -8,6 +7,7 @@
 #include <thread>
 
 #include "engine/math/random.h"
+#include "support/full_disk.h"
 #include "support/player.h"
 #include "support/save.h"
 
@@ -104,12 +104,11 @@ TEST_F(Purchases, GoOnWithAFullDiskAndLeaveTheOldSave) {
   const std::string oldSave = folder.Read("settings.json");
 
   // The child inherits a limit that no save fits into.
-  rlimit roomy;
-  getrlimit(RLIMIT_FSIZE, &roomy);
-  const rlimit full{64, roomy.rlim_max};
-  setrlimit(RLIMIT_FSIZE, &full);
-  std::optional<Player> player(std::in_place, folder);
-  setrlimit(RLIMIT_FSIZE, &roomy);
+  std::optional<Player> player;
+  {
+    const test::FullDisk full(64);
+    player.emplace(folder);
+  }
 
   player->Do("wait 2");
   player->Do(Buy + "tap Start\npress 0.5 0.5\nuntil launched 20\nrelease\nuntil control Get 60");

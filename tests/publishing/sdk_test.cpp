@@ -1,7 +1,3 @@
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include "desktop/plugins/analytics_journal.h"
 #include "engine/platform/settings.h"
 #include "engine/text/culture.h"
@@ -16,6 +12,7 @@
 #include "publishing/sdk/services/android_firebase_messaging_service.h"
 #include "publishing/sdk_fixture.h"
 #include "support/console_capture.h"
+#include "support/full_disk.h"
 
 namespace test {
 namespace {
@@ -231,13 +228,10 @@ TEST(AnalyticsJournal, LeavesNoTornLineOnAFullDisk) {
   journal.Write("before");
   const std::string before = folder.Read("log");
 
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit roomy;
-  getrlimit(RLIMIT_FSIZE, &roomy);
-  const rlimit full{before.size() + 20, roomy.rlim_max};
-  setrlimit(RLIMIT_FSIZE, &full);
-  for (int i = 0; i < 3; ++i) journal.Write("lost", {{"padding", std::string(100, 'x')}});
-  setrlimit(RLIMIT_FSIZE, &roomy);
+  {
+    const FullDisk full(before.size() + 20);
+    for (int i = 0; i < 3; ++i) journal.Write("lost", {{"padding", std::string(100, 'x')}});
+  }
   journal.Write("after");
 
   EXPECT_EQ(folder.Read("log"), before + R"({"event":"after","parameters":{}})" + "\n");
