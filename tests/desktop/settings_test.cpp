@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <climits>
@@ -9,11 +8,13 @@
 
 #include "desktop/checked_links.h"
 #include "desktop/data_folder.h"
+#include "desktop/plugins/notification_file.h"
 #include "desktop/settings_file.h"
 #include "engine/math/random.h"
 #include "engine/platform/platform.h"
 #include "support/console_capture.h"
 #include "support/frames.h"
+#include "support/full_disk.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -75,14 +76,11 @@ TEST_F(StoredSettings, OnAFullDiskTheOldFileStaysAndTheFailureIsLoggedOnce) {
   const test::ConsoleCapture console;
   Open();
   SaveCoins(1);
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit roomy;
-  getrlimit(RLIMIT_FSIZE, &roomy);
-  const rlimit full{4, roomy.rlim_max};
-  setrlimit(RLIMIT_FSIZE, &full);
-  SaveCoins(2);
-  SaveCoins(3);
-  setrlimit(RLIMIT_FSIZE, &roomy);
+  {
+    const test::FullDisk full;
+    SaveCoins(2);
+    SaveCoins(3);
+  }
 
   EXPECT_EQ(Settings::GetInt("coins"), 3);
   EXPECT_EQ(console.Count("Cannot write"), 1);
@@ -116,6 +114,23 @@ TEST_F(StoredSettings, AKilledProcessLeavesWholeFrames) {
     Close();
   }
   EXPECT_EQ(console.Count("damaged"), 0);
+}
+
+TEST(Notifications, OnAFullDiskAreLoggedOnceAndWrittenWhenThereIsRoomAgain) {
+  const test::TempFolder folder;
+  const test::ConsoleCapture console;
+  desktop::NotificationFile notifications(folder.Path());
+  {
+    const test::FullDisk full;
+    notifications.RegisterChannel({.id = "daily"});
+    notifications.Schedule({.title = "Come back"}, "daily");
+    notifications.CancelAll();
+  }
+  EXPECT_EQ(console.Count("Cannot write"), 1);
+
+  // The same schedule again: it was never stored, so it is written now.
+  notifications.CancelAll();
+  EXPECT_NE(folder.Read("notifications.json").find("daily"), std::string::npos);
 }
 
 TEST(DataFolders, AreRefusedWhenHeldOrUnwritable) {

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
+#include <sstream>
 #include <thread>
 
 #include "engine/math/random.h"
+#include "support/full_disk.h"
 #include "support/player.h"
 #include "support/save.h"
 
@@ -103,18 +104,28 @@ TEST_F(Purchases, GoOnWithAFullDiskAndLeaveTheOldSave) {
   const std::string oldSave = folder.Read("settings.json");
 
   // The child inherits a limit that no save fits into.
-  rlimit roomy;
-  getrlimit(RLIMIT_FSIZE, &roomy);
-  const rlimit full{64, roomy.rlim_max};
-  setrlimit(RLIMIT_FSIZE, &full);
-  std::optional<Player> player(std::in_place, folder);
-  setrlimit(RLIMIT_FSIZE, &roomy);
+  std::optional<Player> player;
+  {
+    const test::FullDisk full(64);
+    player.emplace(folder);
+  }
 
   player->Do("wait 2");
   player->Do(Buy + "tap Start\npress 0.5 0.5\nuntil launched 20\nrelease\nuntil control Get 60");
   EXPECT_LT(player->Coins(), Fortune);
+  const std::string log = player->Log();
   player.reset();
   EXPECT_EQ(folder.Read("settings.json"), oldSave);
+
+  // Each file that cannot be written is named once, and none is left with half a line.
+  for (const char* name : {"settings.json", "analytics.jsonl", "notifications.json"}) {
+    const std::string complaint = "Cannot write " + folder / name;
+    size_t count = 0;
+    for (size_t at = log.find(complaint); at != log.npos; at = log.find(complaint, at + 1)) ++count;
+    EXPECT_LE(count, 1) << log;
+  }
+  std::istringstream journal(folder.Read("analytics.jsonl"));
+  for (std::string line; std::getline(journal, line);) EXPECT_NO_THROW(Data::Parse(line, "analytics.jsonl")) << line;
 }
 
 }  // namespace

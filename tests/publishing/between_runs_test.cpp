@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "engine/engine.h"
 #include "publishing/game_fixture.h"
 
@@ -124,6 +126,13 @@ TEST_F(BetweenRuns, EachRunIsReportedUnderTwoNamesWhileTheLastFetchHasSucceeded)
   player->Wait(1);
   FinishRun();
   EXPECT_EQ(Events("LEVEL_START").size(), 1u);
+}
+
+TEST_F(BetweenRuns, AnEngineLevelThatCanGrowNoFurtherIsReportedOneHigher) {
+  settings["engineUpgradeIndex"] = INT_MAX;
+  Launch();
+  FinishRun();
+  EXPECT_EQ(Events("LEVEL_START").at(0).Text("ENGINE_UPGRADE_LEVEL"), "2147483648");
 }
 
 TEST_F(BetweenRuns, GoingAwaySchedulesOneNotificationAndReturningCancelsIt) {

@@ -11,6 +11,8 @@
 #include "publishing/sdk/firebase_remote_config.h"
 #include "publishing/sdk/services/android_firebase_messaging_service.h"
 #include "publishing/sdk_fixture.h"
+#include "support/console_capture.h"
+#include "support/full_disk.h"
 
 namespace test {
 namespace {
@@ -217,6 +219,23 @@ TEST(AnalyticsJournal, KeepsItsNewestLinesWholeUnderTheCap) {
   EXPECT_LE(std::ssize(lines), desktop::AnalyticsJournal::MaxBytes);
   EXPECT_TRUE(lines.starts_with(R"({"event")"));
   EXPECT_NE(lines.find("event299"), lines.npos);
+}
+
+TEST(AnalyticsJournal, LeavesNoTornLineOnAFullDisk) {
+  const TempFolder folder;
+  const ConsoleCapture console;
+  desktop::AnalyticsJournal journal(folder / "log");
+  journal.Write("before");
+  const std::string before = folder.Read("log");
+
+  {
+    const FullDisk full(before.size() + 20);
+    for (int i = 0; i < 3; ++i) journal.Write("lost", {{"padding", std::string(100, 'x')}});
+  }
+  journal.Write("after");
+
+  EXPECT_EQ(folder.Read("log"), before + R"({"event":"after","parameters":{}})" + "\n");
+  EXPECT_EQ(console.Count("Cannot write"), 1);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "desktop/plugins/analytics_journal.h"
 
-#include <fstream>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "engine/data/files.h"
@@ -33,9 +33,10 @@ void AnalyticsJournal::Write(const std::string& event, const std::vector<NativeT
 }
 
 bool AnalyticsJournal::Append(const std::string& line) const {
-  std::ofstream file(path, std::ios::app);
-  if (!(file << line << std::endl)) return false;
-  if (file.tellp() <= MaxBytes) return true;
+  if (!engine::AppendFile(path, line + "\n")) return false;
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error || size <= static_cast<std::uintmax_t>(MaxBytes)) return true;
 
   const std::string lines = engine::ReadFile(path).value_or("");
   return engine::ReplaceFile(path, lines.substr(lines.find('\n', lines.size() / 2) + 1));

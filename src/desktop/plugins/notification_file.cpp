@@ -44,10 +44,16 @@ void NotificationFile::Store() {
                                  {"fireTime", notification.fireTime}});
   }
 
-  // Every start of the scene cancels again; that must not cost a write.
+  // Every start of the scene cancels again; that must not cost a write. What could not be written is tried again the
+  // next time, and a failing disk is reported once.
   const std::string text = file.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
-  if (std::exchange(stored, text) == text) return;
-  if (!engine::ReplaceFile(path, text)) engine::Console::Warning("Cannot write " + path);
+  if (text == stored) return;
+  if (engine::ReplaceFile(path, text)) {
+    stored = text;
+    failing = false;
+  } else if (!std::exchange(failing, true)) {
+    engine::Console::Warning("Cannot write " + path);
+  }
 }
 
 }  // namespace desktop

@@ -23,6 +23,7 @@ class NotificationFile : public engine::Notifications {
 
   std::string path;
   std::string stored;
+  bool failing = false;
   std::map<std::string, engine::NotificationChannel> channels;
   std::vector<std::pair<engine::Notification, std::string>> schedule;
 };

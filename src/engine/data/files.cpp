@@ -46,4 +46,17 @@ bool ReplaceFile(const std::string& path, std::string_view bytes) {
   return false;
 }
 
+bool AppendFile(const std::string& path, std::string_view bytes) {
+  const int file = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (file < 0) return false;
+  const off_t end = lseek(file, 0, SEEK_END);
+  if (end >= 0 && WriteAll(file, bytes)) return close(file) == 0;
+  const int reason = errno;
+  // What did go in is cut off again; should that fail too, the file keeps a torn end.
+  [[maybe_unused]] const int cut = end >= 0 ? ftruncate(file, end) : -1;
+  close(file);
+  errno = reason;
+  return false;
+}
+
 }  // namespace engine

@@ -42,9 +42,10 @@ std::string NameOf(EventType eventType) { return EventNames[static_cast<size_t>(
 
 int LevelNumber() { return LevelSelectController::Instance()->CurrentSelectedLevelIndex() + 1; }
 
-Parameter Number(const char* name, int value) { return {name, std::to_string(value)}; }
+Parameter Number(const char* name, int64_t value) { return {name, std::to_string(value)}; }
 Parameter Level(int number = LevelNumber()) { return Number("LEVEL_ID", number); }
-Parameter EngineLevel() { return Number("ENGINE_UPGRADE_LEVEL", Car2DParameters::engineUpgradeIndex() + 1); }
+// The engine's level saturates at the largest int, so one more is counted in 64 bits.
+Parameter EngineLevel() { return Number("ENGINE_UPGRADE_LEVEL", int64_t{Car2DParameters::engineUpgradeIndex()} + 1); }
 Parameter BonusLevel() { return Number("BONUS_UPGRADE_LEVEL", Car2DParameters::offlineEarningUpgradeIndex() + 1); }
 Parameter GamesPlayed() { return Number("GAMES_PLAYED", GameManager::AttemptsCounter()); }
 
