@@ -55,13 +55,18 @@ SettingsFile::~SettingsFile() {
 }
 
 Table SettingsFile::Load() {
-  const std::optional<std::string> text = engine::ReadFile(path);
-  if (!text) return {};
-  if (std::optional<Table> table = Parse(*text)) return *table;
-
-  Console::Warning(path + " is damaged; it is set aside and the last good copy is used");
-  std::rename(path.c_str(), (path + ".damaged").c_str());
-  const Table table = Parse(engine::ReadFile(backupPath).value_or("")).value_or(Table());
+  const std::optional<std::string> backup = engine::ReadFile(backupPath);
+  if (const std::optional<std::string> text = engine::ReadFile(path)) {
+    if (std::optional<Table> table = Parse(*text)) return *table;
+    Console::Warning(path + " is damaged; it is set aside and the last good copy is used");
+    std::rename(path.c_str(), (path + ".damaged").c_str());
+  } else if (backup) {
+    // A process stopped between setting a damaged file aside and writing the good copy back.
+    Console::Warning(path + " is missing; the last good copy is used");
+  } else {
+    return {};
+  }
+  const Table table = Parse(backup.value_or("")).value_or(Table());
   Store(table);
   return table;
 }

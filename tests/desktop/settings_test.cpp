@@ -72,6 +72,21 @@ TEST_F(StoredSettings, ADamagedFileCostsOnlyTheLastWrite) {
   }
 }
 
+TEST_F(StoredSettings, AStopWhileADamagedFileIsSetAsideKeepsTheLastGoodCopy) {
+  const test::ConsoleCapture console;
+  Open();
+  SaveCoins(1);
+  SaveCoins(2);
+  Close();
+  // What a kill leaves after the damaged file has been renamed and before the good copy is written back.
+  std::filesystem::rename(folder.Path() + "/settings.json", folder.Path() + "/settings.json.damaged");
+  Open();
+  EXPECT_EQ(Settings::GetInt("coins"), 1);
+  SaveCoins(3);
+  Open();
+  EXPECT_EQ(Settings::GetInt("coins"), 3);
+}
+
 TEST_F(StoredSettings, OnAFullDiskTheOldFileStaysAndTheFailureIsLoggedOnce) {
   const test::ConsoleCapture console;
   Open();
