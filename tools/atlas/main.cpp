@@ -131,6 +131,35 @@ int Pack(std::vector<Picture>& pictures, int width) {
   return std::max(std::ranges::max(skyline), Padding);
 }
 
+/// For each of the eight rows of a picture's eight by eight cells, from the bottom, which columns hold anything, as
+/// bits from the left. A cell counts as used if anything lies within `Padding` pixels of it, since filtering reaches
+/// that far.
+nlohmann::json FilledCells(const Image& image) {
+  constexpr int Cells = 8;
+  if (image.Channels() != 4) return nullptr;
+  const auto isUsed = [&](int column, int row) {
+    const int left = std::max(column * image.width / Cells - Padding, 0),
+              right = std::min((column + 1) * image.width / Cells + Padding + 1, image.width),
+              top = std::max(row * image.height / Cells - Padding, 0),
+              bottom = std::min((row + 1) * image.height / Cells + Padding + 1, image.height);
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x) {
+        if (image.At(x, y)[3] != 0) return true;
+      }
+    }
+    return false;
+  };
+  nlohmann::json rows = nlohmann::json::array();
+  bool isFull = true;
+  for (int row = Cells - 1; row >= 0; --row) {
+    int bits = 0;
+    for (int column = 0; column < Cells; ++column) bits |= isUsed(column, row) ? 1 << column : 0;
+    rows.push_back(bits);
+    isFull = isFull && bits == (1 << Cells) - 1;
+  }
+  return isFull ? nullptr : rows;
+}
+
 /// Places the pictures in the atlas of least area, and returns that atlas, still empty.
 Image Arrange(std::vector<Picture>& pictures) {
   std::ranges::stable_sort(pictures, std::greater{}, &Picture::CellHeight);
@@ -191,6 +220,8 @@ int main(int count, char** arguments) try {
   for (const Picture& picture : pictures) {
     PasteWithEdges(picture, atlas);
     index["sprites"][picture.name] = picture.FactsAt(picture.x + Padding, picture.y + Padding);
+    if (const nlohmann::json cells = FilledCells(picture.image); !cells.is_null())
+      index["sprites"][picture.name]["filledCells"] = cells;
   }
   Write(stem + ".rgba", Bytes(atlas));
   Write(stem + ".json", index.dump());

@@ -10,6 +10,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
+#include "game/flow/board_manager.h"
 #include "game/flow/game_manager.h"
 #include "game/progression/levels/level_select_controller.h"
 #include "playtest/game_state.h"
@@ -25,6 +26,8 @@ constexpr int EngineLevel = 4;
 constexpr int FramesHeldInFlight = 180, LongestRun = 60 * 90;
 constexpr int FramesBetweenDrawings = 4;
 constexpr int Reloads = 5;
+/// How long the play menu is looked at before a run, and the results after it.
+constexpr double SecondsOnMenu = 3, SecondsOnResults = 6;
 
 playtest::Options OptionsFor(const test::TempFolder& folder) {
   test::WriteSave(folder, SaveOnLevel(1));
@@ -46,6 +49,15 @@ void DrawFloor() {
   Renderer::DrawOverlay(quad);
   glFinish();
 }
+
+/// Times a drawn frame, and the floor beside it.
+void TimeDrawing(DrawingFigures& figures) {
+  figures.drawing.Time(DrawToTheEnd);
+  figures.drawCalls.Add(Renderer::LastFrame().drawCalls);
+  figures.floor.Time(DrawFloor);
+}
+
+game::Board CurrentBoard() { return game::BoardManager::Instance()->CurrentBoard(); }
 
 }  // namespace
 
@@ -81,13 +93,13 @@ LevelFigures LevelBench::Measure(int level) {
   GoTo(level);
   DrawToTheEnd();
   LevelFigures figures{.is3D = content::RigSwitch::Current() == content::Rig::Car3D};
+  DrawBoard(game::Board::playMenu, SecondsOnMenu, figures.menu);
   PlayRun([&] {
     figures.logic.Time([&] { driver.Frame(); });
-    if (Time::FrameCount() % FramesBetweenDrawings != 0) return;
-    figures.drawing.Time(DrawToTheEnd);
-    figures.drawCalls.Add(Renderer::LastFrame().drawCalls);
-    figures.floor.Time(DrawFloor);
+    if (Time::FrameCount() % FramesBetweenDrawings == 0) TimeDrawing(figures.run);
   });
+  driver.Until([] { return CurrentBoard() == game::Board::resultPage; }, SecondsOnResults);
+  DrawBoard(game::Board::resultPage, SecondsOnResults, figures.results);
   for (int i = 0; i < Reloads; ++i) {
     figures.reload.Time([&] {
       GameManager::Instance()->RestartLevel();
@@ -98,6 +110,16 @@ LevelFigures LevelBench::Measure(int level) {
     driver.Wait(0.5);
   }
   return figures;
+}
+
+void LevelBench::DrawBoard(game::Board board, double seconds, DrawingFigures& figures) {
+  const int frames = static_cast<int>(seconds * 60);
+  for (int frame = 0; frame < frames && CurrentBoard() == board; ++frame) {
+    driver.Frame();
+    if (Time::FrameCount() % FramesBetweenDrawings == 0) TimeDrawing(figures);
+  }
+  if (figures.drawing.Empty())
+    throw playtest::Failure(std::string("no frame of ") + game::NameOf(board) + " was drawn");
 }
 
 double LevelBench::GrowthOver(int runs, const std::vector<int>& levels) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bench/samples.h"
+#include "game/flow/board.h"
 #include "playtest/driver.h"
 #include "support/save.h"
 
@@ -9,11 +10,17 @@ namespace bench {
 /// The save of a player on that level, with a few upgrades and normal quality.
 test::Stored SaveOnLevel(int level);
 
-/// Times in milliseconds, from the start of a run to its end.
+/// The cost of drawing frames of one board.
+struct DrawingFigures {
+  Samples drawing, drawCalls;
+  Samples floor;  ///< One blended, textured quad over the whole screen, drawn between the game's frames.
+};
+
+/// Times in milliseconds, from the play menu before a run to the results after it.
 struct LevelFigures {
   bool is3D = false;
-  Samples floor;  ///< One blended, textured quad over the whole screen, drawn between the game's frames.
-  Samples logic, drawing, drawCalls;
+  Samples logic;
+  DrawingFigures run, menu, results;
   Samples reload;  ///< From the restart to the first drawn frame with the level in it.
 };
 
@@ -30,6 +37,8 @@ class LevelBench {
   void GoTo(int level);
   /// Holds until a little after the launch and lets the run end; `frame` runs each of its frames.
   void PlayRun(const std::function<void()>& frame);
+  /// Draws every few frames of the current board while it lasts, for at most that long.
+  void DrawBoard(game::Board board, double seconds, DrawingFigures& figures);
 
   test::TempFolder folder;
   playtest::Driver driver;

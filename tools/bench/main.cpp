@@ -9,23 +9,33 @@ namespace {
 
 using namespace bench;
 
-/// Of the 2D levels and of the 3D ones, the one that takes longest to draw.
+double Floors(const DrawingFigures& figures) { return figures.drawing.Median() / figures.floor.Median(); }
+
+/// Of the 2D levels and of the 3D ones, the one that takes longest to draw during a run.
 std::vector<int> MeasureLevels(LevelBench& game, const std::vector<int>& levels) {
   std::map<bool, std::pair<double, int>> busiest;
   std::puts(
-      "level     logic ms       drawing   floor   times   draw calls   reload\n"
-      "        median   p99        ms      ms    floor   median most      ms");
+      "level     logic ms       run: drawing   floor  times   draw calls   menu: times calls   results: times calls"
+      "   reload\n"
+      "        median   p99        ms      ms  floor   median most          floor  most             floor  most"
+      "       ms");
   for (const int level : levels) {
-    const LevelFigures run = game.Measure(level);
-    const double floors = run.drawing.Median() / run.floor.Median();
-    std::printf("%2d %s %8.2f %5.2f %9.2f %7.2f %8.1f %8.0f %4.0f %7.1f\n", level, run.is3D ? "3D" : "2D",
-                run.logic.Median(), run.logic.Percentile(99), run.drawing.Median(), run.floor.Median(), floors,
-                run.drawCalls.Median(), run.drawCalls.Highest(), run.reload.Median());
-    busiest[run.is3D] = std::max(busiest[run.is3D], {floors, level});
+    const LevelFigures figures = game.Measure(level);
+    const DrawingFigures& run = figures.run;
+    std::printf("%2d %s %8.2f %5.2f %15.2f %7.2f %6.1f %8.0f %4.0f %14.1f %5.0f %16.1f %5.0f %8.1f\n", level,
+                figures.is3D ? "3D" : "2D", figures.logic.Median(), figures.logic.Percentile(99), run.drawing.Median(),
+                run.floor.Median(), Floors(run), run.drawCalls.Median(), run.drawCalls.Highest(), Floors(figures.menu),
+                figures.menu.drawCalls.Highest(), Floors(figures.results), figures.results.drawCalls.Highest(),
+                figures.reload.Median());
+    busiest[figures.is3D] = std::max(busiest[figures.is3D], {Floors(run), level});
   }
   std::puts(
-      "goal 2D   0.50  2.00                        4.0            30    50.0\n"
-      "goal 3D   0.50  2.00                       10.0            80    50.0\n");
+      "goal 2D   0.50  2.00                          4.0            30                4.0    30                4.0    "
+      "30"
+      "     50.0\n"
+      "goal 3D   0.50  2.00                         10.0            80               10.0    80               10.0    "
+      "80"
+      "     50.0\n");
   std::vector<int> found;
   for (const auto& [is3D, entry] : busiest) found.push_back(entry.second);
   return found;

@@ -23,6 +23,7 @@ class Samples {
     std::ranges::sort(sorted);
     return sorted.at(static_cast<size_t>((sorted.size() - 1) * percent / 100));
   }
+  bool Empty() const { return values.empty(); }
   double Median() const { return Percentile(50); }
   double Highest() const { return Percentile(100); }
 

@@ -4,6 +4,7 @@
 #include "content/theme/motion.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/rays.h"
 
 namespace content::theme {
 
@@ -140,7 +141,10 @@ std::vector<Ref<SceneObject>> Stars(SceneObject& parent, const Placement& place,
 }
 
 SceneObject& Sunburst(SceneObject& parent, const Placement& place, Color color) {
-  return Spin(Icon(parent, "rays", place, color).Object(), -20);
+  auto& rays = Group(parent, "rays", place).Add<ui::Rays>();
+  rays.color = color;
+  rays.hitTarget = false;
+  return Spin(rays.Object(), -20);
 }
 
 }  // namespace content::theme

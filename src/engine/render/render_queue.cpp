@@ -16,6 +16,19 @@ namespace {
 /// Up to this size, moving a mesh's vertices into the world each frame costs less than a draw call of its own.
 constexpr std::size_t MaxMergedVertices = 1500;
 constexpr float MinVisibleRadiusPixels = 0.6f;
+/// About what an extra quad costs to set up and bin, in pixels of a textured sprite.
+constexpr float PixelsPerExtraQuad = 256;
+
+/// Calls `add` with the corners of each run of used cells, in cells from the bottom left. Rows alike share their runs.
+void ForEachRunOfCells(const std::array<std::uint8_t, Sprite::Cells>& rows, const auto& add) {
+  for (int row = 0, top = 1; row < Sprite::Cells; row = top++) {
+    while (top < Sprite::Cells && rows[top] == rows[row]) ++top;
+    for (int column = 0, end = 0; column < Sprite::Cells; column = end) {
+      for (end = column + 1; end < Sprite::Cells && (rows[row] >> end & 1) == (rows[row] >> column & 1);) ++end;
+      if (rows[row] >> column & 1) add(Vec2(column, row), Vec2(end, top));
+    }
+  }
+}
 
 int QueueOf(const Material& material) {
   return material.renderQueue < 0 ? Material::OpaqueQueue : material.renderQueue;
@@ -89,12 +102,29 @@ void RenderQueue::BeginQuads(const Renderable& owner, const Sprite& sprite, bool
   item.first = quadVertices.size();
 }
 
-void RenderQueue::AddQuad(Vec3 bottomLeft, Vec3 right, Vec3 up, PackedColor color) {
+void RenderQueue::AddQuadPart(Vec3 bottomLeft, Vec3 right, Vec3 up, PackedColor color, Vec2 from, Vec2 to) {
   Item& item = items.back();
-  for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+  for (const Vec2& corner : {from, Vec2(from.x, to.y), to, Vec2(to.x, from.y)}) {
     quadVertices.push_back({bottomLeft + right * corner.x + up * corner.y, color, item.sprite->Uv(corner)});
   }
   item.count += 4;
+}
+
+void RenderQueue::AddSpriteQuad(Vec3 bottomLeft, Vec3 right, Vec3 up, PackedColor color) {
+  const Sprite& sprite = *items.back().sprite;
+  if (!sprite.HasEmptyCells()) return AddQuad(bottomLeft, right, up, color);
+  const float distance = glm::dot(bottomLeft + (right + up) * 0.5f - eye, axes[2]);
+  const Vec2 cellPixels = Vec2(glm::length(right), glm::length(up)) / float(Sprite::Cells) * pixelsPerSlope / distance;
+  int quads = 0, emptyCells = Sprite::Cells * Sprite::Cells;
+  ForEachRunOfCells(sprite.filledCells, [&](Vec2 from, Vec2 to) {
+    ++quads;
+    emptyCells -= static_cast<int>((to.x - from.x) * (to.y - from.y));
+  });
+  if (!(distance > 0) || emptyCells * cellPixels.x * cellPixels.y < (quads - 1) * PixelsPerExtraQuad)
+    return AddQuad(bottomLeft, right, up, color);
+  ForEachRunOfCells(sprite.filledCells, [&](Vec2 from, Vec2 to) {
+    AddQuadPart(bottomLeft, right, up, color, from / float(Sprite::Cells), to / float(Sprite::Cells));
+  });
 }
 
 void RenderQueue::Draw(Painter& painter) {

@@ -36,7 +36,12 @@ class RenderQueue {
                Color tint, Vec3 centre);
   /// Starts a run of quads that show `sprite`.
   void BeginQuads(const Renderable& owner, const Sprite& sprite, bool additive, Vec3 centre);
-  void AddQuad(Vec3 bottomLeft, Vec3 right, Vec3 up, PackedColor color);
+  void AddQuad(Vec3 bottomLeft, Vec3 right, Vec3 up, PackedColor color) {
+    AddQuadPart(bottomLeft, right, up, color, Vec2(0), Vec2(1));
+  }
+  /// A quad of the whole sprite that, once it is large on screen, leaves out the sprite's empty cells: the pixels saved
+  /// then cost more than the extra triangles.
+  void AddSpriteQuad(Vec3 bottomLeft, Vec3 right, Vec3 up, PackedColor color);
 
  private:
   /// A mesh section, or without a mesh a run of `quadVertices`.
@@ -57,6 +62,8 @@ class RenderQueue {
   };
 
   Item& AddItem(const Renderable& owner, const Material& material, Vec3 centre);
+  /// The part of the quad between two corners, given in fractions of it from its bottom left.
+  void AddQuadPart(Vec3 bottomLeft, Vec3 right, Vec3 up, PackedColor color, Vec2 from, Vec2 to);
   void Merge(const Item& item);
   void MergeMesh(const Item& item);
 

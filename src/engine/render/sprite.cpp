@@ -54,6 +54,9 @@ void ReadAtlas(const std::string& atlas) try {
                                    .pivot = ToVec2(facts.at("pivot")),
                                    .border = {left, bottom, right, top},
                                    .unitsPerMetre = facts.at("unitsPerMetre")};
+    if (facts.contains("filledCells")) {
+      sprites[atlas + "/" + name].filledCells = facts.at("filledCells").get<std::array<std::uint8_t, Sprite::Cells>>();
+    }
   }
 } catch (const nlohmann::json::exception& error) {
   Console::Error("Atlas '" + atlas + "' is damaged: " + error.what());

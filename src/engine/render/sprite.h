@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +15,9 @@ class Texture;
 /// A picture in an atlas. Each resources/art/<atlas>/<name>.svg is one; they live as long as the process.
 /// One whose name ends in "_tile" has a repeating texture to itself, for meshes.
 struct Sprite {
+  /// The picture is split into this many rows and columns of cells, for drawing only those that hold anything.
+  static constexpr int Cells = 8;
+
   /// The edges that keep their size when the picture is sliced.
   struct Border {
     float left = 0, bottom = 0, right = 0, top = 0;
@@ -38,6 +43,16 @@ struct Sprite {
   Vec2 pivot{0.5f, 0.5f};  ///< In fractions of the size from the bottom left.
   Border border;           ///< In the drawing's own units.
   float unitsPerMetre = 100;
+  /// For each row of cells from the bottom, the columns that hold anything, as bits from the left.
+  std::array<std::uint8_t, Cells> filledCells = FullRows();
+  bool HasEmptyCells() const { return filledCells != FullRows(); }
+
+ private:
+  static constexpr std::array<std::uint8_t, Cells> FullRows() {
+    std::array<std::uint8_t, Cells> rows;
+    rows.fill(0xff);
+    return rows;
+  }
 };
 
 }  // namespace engine

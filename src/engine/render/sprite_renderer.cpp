@@ -29,7 +29,7 @@ void SpriteRenderer::Submit(RenderQueue& queue) const {
   if (!queue.Sees(bounds)) return;
   const auto [bottomLeft, right, up] = WorldQuad();
   queue.BeginQuads(*this, *sprite, additive, bounds.Center());
-  queue.AddQuad(bottomLeft, right, up, color);
+  queue.AddSpriteQuad(bottomLeft, right, up, color);
 }
 
 }  // namespace engine

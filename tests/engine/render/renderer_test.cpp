@@ -70,7 +70,7 @@ TEST_F(Rendering, SpritesAndFlatMeshesSortByOrderThenDistanceThenAge) {
 
 TEST_F(Rendering, AThousandSpritesAreOneDrawCallAndUnseenOnesAreNone) {
   for (int i = 0; i < 1000; ++i)
-    AddSprite({0, 0, 10 + i}, Red, i % 7).sprite = Sprite::Find(i % 2 ? "particles/dot" : "particles/star");
+    AddSprite({0, 0, 10 + i}, Red, i % 7).sprite = Sprite::Find(i % 2 ? "particles/dot" : "particles/soft");
   AddSprite({50, 0, 10}, Red);
   AddSprite({0, NAN, 10}, Red);
   AddSprite({0, 0, -3.4e38f}, Red);
@@ -80,6 +80,31 @@ TEST_F(Rendering, AThousandSpritesAreOneDrawCallAndUnseenOnesAreNone) {
   Shot();
   EXPECT_EQ(Renderer::LastFrame().drawCalls, 1);
   EXPECT_EQ(Renderer::LastFrame().triangles, 2000);
+}
+
+TEST_F(Rendering, ALargeSpriteLeavesOutItsEmptyCellsAndLooksTheSame) {
+  const Sprite& ring = *Sprite::Find("particles/ring");
+  ASSERT_TRUE(ring.HasEmptyCells());
+  auto& sprite = At({0, 0, 10}).Add<SpriteRenderer>("particles/ring");
+  sprite.color = Red;
+  sprite.size = Vec2(16);
+  const Image cut = Shot();
+  EXPECT_GT(Renderer::LastFrame().triangles, 2);
+
+  Sprite uncut = ring;
+  uncut.filledCells.fill(0xff);
+  sprite.sprite = &uncut;
+  const Image whole = Shot();
+  EXPECT_EQ(Renderer::LastFrame().triangles, 2);
+  int differing = 0;
+  for (int y = 0; y < whole.height; ++y) {
+    for (int x = 0; x < whole.width; ++x) {
+      const auto pixel = [&](const Image& image) { return Pixel(image.At(x, y)[0], image.At(x, y)[1], 0); };
+      differing += pixel(cut) == pixel(whole) ? 0 : 1;
+    }
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(PixelAt(cut, 0.5f, 0.5f), Pixel(colors::Black));
 }
 
 TEST_F(Rendering, SolidMeshesHideWhatIsBehindShareACallAndShowOnlyTheirFront) {

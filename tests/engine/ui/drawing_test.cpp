@@ -4,6 +4,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/clip_area.h"
 #include "engine/ui/raw_image.h"
+#include "engine/ui/rays.h"
 #include "engine/ui/transparency_group.h"
 #include "interface_fixture.h"
 #include "support/pixels.h"
@@ -84,6 +85,20 @@ TEST_F(InterfaceDrawing, ARawImageIsUpright) {
   Shoot();
   EXPECT_EQ(At({0, 900}), Pixel(Red));
   EXPECT_EQ(At({0, -900}), Pixel(Blue));
+}
+
+TEST_F(InterfaceDrawing, RaysFadeFromTheCentreWithGapsBetweenThem) {
+  auto& rays = AnchoredRect::Create("Rays", root, Box({0, 0}, {800, 1200})).Object().Add<Rays>();
+  rays.color = Red;
+  rays.count = 4;
+  rays.width = 30;
+  Shoot();
+  const Pixel near = At({0, 100}), far = At({0, 300});
+  EXPECT_GT(near.r, far.r);
+  EXPECT_GT(far.r, 0);
+  EXPECT_EQ(At({300, 0}), far);                     // Beams are alike, and go up, right, down and left.
+  EXPECT_EQ(At({0, 450}), Pixel(colors::Black));    // Past the square.
+  EXPECT_EQ(At({150, 150}), Pixel(colors::Black));  // Between beams.
 }
 
 TEST_F(InterfaceDrawing, WhatCannotBeSeenMakesNoTriangles) {

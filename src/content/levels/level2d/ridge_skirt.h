@@ -11,9 +11,10 @@ namespace content {
 /// since painting every range down to the bottom of the screen would cost more than the rest of the level.
 class RidgeSkirt : public engine::Component {
  public:
-  /// Adds one that hangs from the line between two points.
+  /// Adds one that hangs from the line between two points. A blended one shares a draw call with a plain, blended fill
+  /// right above it.
   static RidgeSkirt& Add(engine::SceneObject& layer, engine::Vec2 left, engine::Vec2 right, engine::Color color,
-                         int paintOrder);
+                         int paintOrder, bool blended);
 
   /// The height and depth of the lowest point of the next range's top, which hides everything under it.
   std::optional<engine::Vec3> hiddenBelow;

@@ -156,8 +156,10 @@ class SceneryBuilder {
     const GroundPaint paint = GroundPaint::Read(ridge);
     const float depth = layer.Trans().Position().z;
     const float lowest = profile.Lowest(), bottom = lowest - paint.shadeDepth;
+    // A plain fill blends its soft top, and a skirt painted the same way joins its draw call.
+    const bool fillBlends = !paint.fill && (paint.seeThrough || !paint.band);
     RidgeSkirt& skirt = RidgeSkirt::Add(layer, {profile.Left(), bottom}, {profile.Right(), bottom},
-                                        ridge.Get("footColor", paint.deepColor), order + RidgeFill);
+                                        ridge.Get("footColor", paint.deepColor), order + RidgeFill, fillBlends);
     paint.AddFill(layer, profile, bottom, order + RidgeFill, PixelPerMetre * (depth + CameraDistance));
     paint.AddBand(layer, profile, order + RidgeBand);
     if (fartherSkirt) fartherSkirt->hiddenBelow = Vec3(0, lowest, depth);
