@@ -74,9 +74,16 @@ void AddMeasure(const Site& site, FinishFlag2D& flag, SceneObject& cloth, Vec3 h
   pole.Add<FinishFlagTrigger2D>();
 }
 
-/// A round prize that bursts into glitter, leaving nothing, when the car touches it.
-FinishFlagTrigger2D& AddPrize(SceneObject& prize, SceneObject& picture, float reach) {
-  AddCarTrigger(prize, Shape2D::Circle(reach));
+/// A round prize that bursts into glitter, leaving nothing, when the car touches it. With `column` it is also won by a
+/// car that passes anywhere above it, as the flag's pole is, so that a stronger launch never loses it.
+FinishFlagTrigger2D& AddPrize(SceneObject& prize, SceneObject& picture, const Data& prop) {
+  const float reach = ReadPositive(prop["reach"]);
+  if (prop.Get("column", false)) {
+    const float height = Site::Ceiling - prize.Trans().Position().y + reach;
+    AddCarTrigger(prize, Shape2D::Box({2 * reach, height}, {0, height / 2 - reach}));
+  } else {
+    AddCarTrigger(prize, Shape2D::Circle(reach));
+  }
   ParticleSystem& glitter = AddGlitter(prize);
   auto& trigger = prize.Add<FinishFlagTrigger2D>();
   trigger.OnFlagHitEvent.Add(&picture, [&picture, &glitter] {
@@ -119,7 +126,7 @@ void AddStar(const Site& site, const Data& prop) {
   AddPicture(picture, site.look.Art("props/star"), {}, Vec2(1.5f * reach), paint_order::Lettering);
   AnimatedObject& pulse = AddPulse(picture, 1.15f);
   pulse.loop = pulse.showOnEnableDisable = true;
-  AddPrize(star, picture, reach).increaseStarsCount = true;
+  AddPrize(star, picture, prop).increaseStarsCount = true;
 }
 
 void AddTarget(const Site& site, const Data& prop) {
@@ -136,7 +143,7 @@ void AddTarget(const Site& site, const Data& prop) {
     const Vec2 place((i - (stars - 1) / 2.f) * StarSize, 0);
     AddPicture(picture, site.look.Art("props/star"), place, Vec2(StarSize * 1.15f), paint_order::Lettering);
   }
-  AddPrize(target, picture, reach).forceReachStars = stars;
+  AddPrize(target, picture, prop).forceReachStars = stars;
 }
 
 }  // namespace content::props2d
