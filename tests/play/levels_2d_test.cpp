@@ -54,6 +54,22 @@ TEST_P(Level2D, EveryCarCanWinThreeStars) {
   }
 }
 
+TEST_P(Level2D, StarsAreAGoalForAWeakEngineAndStayWonAsItGrows) {
+  struct Row {
+    int engineLevel, leastStars, mostStars;
+  };
+  const Row rows[] = {{0, 0, 2}, {pace.starsEngine + 3, 3, 3}, {25, 3, 3}, {50, 3, 3}, {199, 3, 3}};
+  for (int car = 0; car < cars; ++car) {
+    for (const Row& row : rows) {
+      SCOPED_TRACE(testing::Message() << "car " << car << ", engine " << row.engineLevel);
+      Load(pace.level, row.engineLevel, car);
+      const Outcome run = HoldThrough();
+      EXPECT_GE(run.stars, row.leastStars);
+      EXPECT_LE(run.stars, row.mostStars);
+    }
+  }
+}
+
 TEST_P(Level2D, StrongEnginesStayOnTheTrackAndInViewAndOvershootToAFinish) {
   for (int car = 0; car < cars; ++car) {
     for (const int engineLevel : {20 + 9 * car, 199}) {

@@ -4,6 +4,7 @@
 #include "engine/math/scalars.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics2d/collider_2d.h"
+#include "game/driving/car2d/car_controller.h"
 #include "game/driving/triggers/finish_flag_2d.h"
 #include "game/driving/triggers/finish_flag_trigger_2d.h"
 #include "game/flow/animation/animated_object.h"
@@ -74,14 +75,26 @@ void AddMeasure(const Site& site, FinishFlag2D& flag, SceneObject& cloth, Vec3 h
   pole.Add<FinishFlagTrigger2D>();
 }
 
-/// A round prize that bursts into glitter, leaving nothing, when the car touches it.
-FinishFlagTrigger2D& AddPrize(SceneObject& prize, SceneObject& picture, float reach) {
-  AddCarTrigger(prize, Shape2D::Circle(reach));
-  ParticleSystem& glitter = AddGlitter(prize);
+/// A round prize that bursts into glitter, leaving nothing, when the car touches it. With `column` it is also won by a
+/// car that passes anywhere above it, as the flag's pole is, so that a stronger launch never loses it; the glitter then
+/// bursts beside the car, where the player is looking.
+FinishFlagTrigger2D& AddPrize(SceneObject& prize, SceneObject& picture, const Data& prop) {
+  const float reach = ReadPositive(prop["reach"]);
+  const bool column = prop.Get("column", false);
+  if (column) {
+    const float height = Site::Ceiling - prize.Trans().Position().y + reach;
+    AddCarTrigger(prize, Shape2D::Box({2 * reach, height}, {0, height / 2 - reach}));
+  } else {
+    AddCarTrigger(prize, Shape2D::Circle(reach));
+  }
+  SceneObject& burst = prize.AddChild("Burst");
+  ParticleSystem& glitter = AddGlitter(burst);
   auto& trigger = prize.Add<FinishFlagTrigger2D>();
-  trigger.OnFlagHitEvent.Add(&picture, [&picture, &glitter] {
+  trigger.OnFlagHitEvent.Add(&picture, [&picture, &burst, &glitter, column, reach] {
     if (!picture.ActiveSelf()) return;
     picture.SetActive(false);
+    const Vec3 car = CarController::Position();
+    if (column && car.y > burst.Trans().Position().y + reach) burst.Trans().SetPosition(car);
     glitter.Play();
     SfxManager::Instance()->PlaySound(SfxManager::ClipType::pickupCoin);
   });
@@ -119,7 +132,7 @@ void AddStar(const Site& site, const Data& prop) {
   AddPicture(picture, site.look.Art("props/star"), {}, Vec2(1.5f * reach), paint_order::Lettering);
   AnimatedObject& pulse = AddPulse(picture, 1.15f);
   pulse.loop = pulse.showOnEnableDisable = true;
-  AddPrize(star, picture, reach).increaseStarsCount = true;
+  AddPrize(star, picture, prop).increaseStarsCount = true;
 }
 
 void AddTarget(const Site& site, const Data& prop) {
@@ -136,7 +149,7 @@ void AddTarget(const Site& site, const Data& prop) {
     const Vec2 place((i - (stars - 1) / 2.f) * StarSize, 0);
     AddPicture(picture, site.look.Art("props/star"), place, Vec2(StarSize * 1.15f), paint_order::Lettering);
   }
-  AddPrize(target, picture, reach).forceReachStars = stars;
+  AddPrize(target, picture, prop).forceReachStars = stars;
 }
 
 }  // namespace content::props2d
