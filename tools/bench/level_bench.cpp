@@ -47,6 +47,15 @@ void DrawFloor() {
   glFinish();
 }
 
+/// Frees the atlases and pooled pictures that the frame does not draw. The game frees them only some seconds after
+/// their last use, so the heap would otherwise hold the previous level's atlas at some moments and not at others.
+void LeaveOnlyWhatIsDrawn() {
+  for (int i = 0; i < 2; ++i) {
+    DrawToTheEnd();
+    Renderer::UnloadUnusedResources();
+  }
+}
+
 }  // namespace
 
 test::Stored SaveOnLevel(int level) {
@@ -110,6 +119,7 @@ double LevelBench::GrowthOver(int runs, const std::vector<int>& levels) {
       DrawToTheEnd();
     }
     GoTo(levels.front());
+    LeaveOnlyWhatIsDrawn();
     const struct mallinfo2 heap = mallinfo2();
     return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
   };
