@@ -25,6 +25,9 @@ constexpr int EngineLevel = 4;
 constexpr int FramesHeldInFlight = 180, LongestRun = 60 * 90;
 constexpr int FramesBetweenDrawings = 4;
 constexpr int Reloads = 5;
+/// Runs of each level before the heap is first read: what the process fills once grows in steps of a few MiB over
+/// its first thirty or so runs, and then stays level.
+constexpr int WarmUpRunsPerLevel = 25;
 
 playtest::Options OptionsFor(const test::TempFolder& folder) {
   test::WriteSave(folder, SaveOnLevel(1));
@@ -123,7 +126,7 @@ double LevelBench::GrowthOver(int runs, const std::vector<int>& levels) {
     const struct mallinfo2 heap = mallinfo2();
     return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
   };
-  const double warmedUp = inUseAfter(5 * levels.size());
+  const double warmedUp = inUseAfter(WarmUpRunsPerLevel * levels.size());
   return inUseAfter(runs) - warmedUp;
 }
 
