@@ -28,6 +28,9 @@ constexpr int FramesBetweenDrawings = 4;
 constexpr int Reloads = 5;
 /// How long the play menu is looked at before a run, and the results after it.
 constexpr double SecondsOnMenu = 3, SecondsOnResults = 6;
+/// Runs of each level before the heap is first read: what the process fills once grows in steps of a few MiB over
+/// its first thirty or so runs, and then stays level.
+constexpr int WarmUpRunsPerLevel = 25;
 
 playtest::Options OptionsFor(const test::TempFolder& folder) {
   test::WriteSave(folder, SaveOnLevel(1));
@@ -58,6 +61,15 @@ void TimeDrawing(DrawingFigures& figures) {
 }
 
 game::Board CurrentBoard() { return game::BoardManager::Instance()->CurrentBoard(); }
+
+/// Frees the atlases and pooled pictures that the frame does not draw. The game frees them only some seconds after
+/// their last use, so the heap would otherwise hold the previous level's atlas at some moments and not at others.
+void LeaveOnlyWhatIsDrawn() {
+  for (int i = 0; i < 2; ++i) {
+    DrawToTheEnd();
+    Renderer::UnloadUnusedResources();
+  }
+}
 
 }  // namespace
 
@@ -132,10 +144,11 @@ double LevelBench::GrowthOver(int runs, const std::vector<int>& levels) {
       DrawToTheEnd();
     }
     GoTo(levels.front());
+    LeaveOnlyWhatIsDrawn();
     const struct mallinfo2 heap = mallinfo2();
     return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
   };
-  const double warmedUp = inUseAfter(5 * levels.size());
+  const double warmedUp = inUseAfter(WarmUpRunsPerLevel * levels.size());
   return inUseAfter(runs) - warmedUp;
 }
 
