@@ -126,9 +126,7 @@ bool Label::UseNonLocalizedTextInput() const { return labelController->useNonLoc
 
 void Label::SetUseNonLocalizedTextInput(bool value) { Change(labelController->useNonLocalizedTextInput, value); }
 
-void Label::SetUseLanguageFontForNonLocalized(bool value) {
-  labelController->SetUseLanguageFontForNonLocalized(value);
-}
+void Label::SetUseLanguageFontForNonLocalized(bool value) { labelController->SetUseLanguageFontForNonLocalized(value); }
 
 WrapMode Label::Wrapping() const { return labelController->wrapMode; }
 
