@@ -38,25 +38,50 @@ ParticleSettings Shot() {
           .flutter = 1.6f};
 }
 
-/// Gives the camera a picture of the screen's size, and only while the confetti shows.
+/// Gives the camera a picture of the screen's size, and only while the confetti shows. Of that picture it pastes
+/// only the part around the pieces in flight, and nothing once they have all landed.
 class Projection : public Component {
  public:
-  explicit Projection(Camera& camera) : camera(camera) {}
+  Projection(Camera& camera, std::vector<Ref<ParticleSystem>> shots) : camera(camera), shots(std::move(shots)) {}
 
  private:
+  /// Around each piece: its turn, and what it may move before the frame is drawn.
+  static constexpr float Margin = 1.5f;
+
   void OnEnable() override { OnLateFrame(); }
   void OnLateFrame() override {
     auto& picture = camera->targetTexture;
-    if (picture && picture->Width() == Screen::Width() && picture->Height() == Screen::Height()) return;
-    Get<ui::RawImage>()->texture = picture = RenderTexture::Create(Screen::Width(), Screen::Height());
-    camera->SetEnabled(true);
+    if (!picture || picture->Width() != Screen::Width() || picture->Height() != Screen::Height()) {
+      Get<ui::RawImage>()->texture = picture = RenderTexture::Create(Screen::Width(), Screen::Height());
+      camera->SetEnabled(true);
+    }
+    Get<ui::RawImage>()->shown = InFlight();
   }
   void OnDisable() override {
     camera->SetEnabled(false);
     Get<ui::RawImage>()->texture = camera->targetTexture = nullptr;
   }
 
+  /// The part of the picture that the pieces cover, in fractions of it from the bottom left.
+  Rect InFlight() const {
+    Rect covered{{1, 1}, {0, 0}};
+    for (const Ref<ParticleSystem>& shot : shots) {
+      if (!shot || shot->ParticleCount() == 0) continue;
+      const Bounds bounds = shot->WorldBounds();
+      for (const int corner : {0, 1, 2, 3, 4, 5, 6, 7}) {
+        const Vec3 world(corner & 1 ? bounds.max.x + Margin : bounds.min.x - Margin,
+                         corner & 2 ? bounds.max.y + Margin : bounds.min.y - Margin,
+                         corner & 4 ? bounds.max.z + Margin : bounds.min.z - Margin);
+        const Vec3 viewport = camera->WorldToViewportPoint(world);
+        const Vec2 point(viewport.x, viewport.y);
+        covered = {glm::min(covered.min, point), glm::max(covered.max, point)};
+      }
+    }
+    return covered;
+  }
+
   Ref<Camera> camera;
+  std::vector<Ref<ParticleSystem>> shots;
 };
 
 }  // namespace
@@ -75,10 +100,14 @@ game::ResultPageParticleController& BuildConfetti(SceneObject& parent) {
 
   SceneObject& screen = Group(parent, "Confetti");
   screen.Add<ui::RawImage>().hitTarget = false;
-  screen.Add<Projection>(camera);
 
   SceneObject& cannons = stage.AddChild("Cannons");
-  for (const float height : ShotHeights) cannons.AddChild("Cannon", {0, height, 0}).Add<ParticleSystem>(Shot());
+  std::vector<Ref<ParticleSystem>> shots;
+  for (const float height : ShotHeights) {
+    shots.emplace_back(cannons.AddChild("Cannon", {0, height, 0}).Add<ParticleSystem>(Shot()));
+  }
+  // After the shots, so that it sees where they have moved this frame.
+  screen.Add<Projection>(camera, std::move(shots));
   auto& confetti = cannons.Add<game::ResultPageParticleController>();
   confetti.particleShootDelay = 0.45f;
   confetti.deltaX = 4;
