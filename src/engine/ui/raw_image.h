@@ -14,9 +14,6 @@ namespace engine::ui {
 class RawImage : public Graphic {
  public:
   std::shared_ptr<Texture> texture;
-  /// The part of the rectangle, and so of the texture, that is drawn, in fractions of it from `Rect::min`. What lies
-  /// outside stays see-through, which saves filling pixels that the texture leaves empty anyway.
-  Rect shown{{0, 0}, {1, 1}};
 
   void Draw(const DrawContext& context) override;
 };

@@ -87,21 +87,6 @@ TEST_F(InterfaceDrawing, ARawImageIsUpright) {
   EXPECT_EQ(At({0, -900}), Pixel(Blue));
 }
 
-TEST_F(InterfaceDrawing, ARawImageDrawsOnlyItsShownPartInPlace) {
-  engine::Image pixels(1, 2, PixelFormat::Rgb8);
-  pixels.At(0, 0)[0] = 255;
-  pixels.At(0, 1)[2] = 255;
-  auto& image = AnchoredRect::Create("Raw", root).Object().Add<RawImage>();
-  image.texture = Texture::Create(pixels);
-  image.shown = {{0, 0.5f}, {1, 1}};
-  Shoot();
-  EXPECT_EQ(At({0, 900}), Pixel(Red));
-  EXPECT_EQ(At({0, -900}), Pixel(colors::Black));
-  image.shown = {{1, 1}, {0, 0}};
-  Shoot();
-  EXPECT_EQ(At({0, 900}), Pixel(colors::Black));
-}
-
 TEST_F(InterfaceDrawing, RaysFadeFromTheCentreWithGapsBetweenThem) {
   auto& rays = AnchoredRect::Create("Rays", root, Box({0, 0}, {800, 1200})).Object().Add<Rays>();
   rays.color = Red;
