@@ -32,8 +32,8 @@ constexpr double SecondsOnMenu = 3, SecondsOnResults = 6;
 /// its first thirty or so runs, and then stays level.
 constexpr int WarmUpRunsPerLevel = 25;
 
-playtest::Options OptionsFor(const test::TempFolder& folder) {
-  test::WriteSave(folder, SaveOnLevel(1));
+playtest::Options OptionsFor(const test::TempFolder& folder, bool highQuality) {
+  test::WriteSave(folder, SaveOnLevel(1, highQuality));
   playtest::Options options;
   options.dataDir = folder.Path();
   options.language = "English";
@@ -73,21 +73,25 @@ void LeaveOnlyWhatIsDrawn() {
 
 }  // namespace
 
-test::Stored SaveOnLevel(int level) {
+test::Stored SaveOnLevel(int level, bool highQuality) {
   const std::string number = std::to_string(level);
-  return {{"hqEnabled", 0},
+  return {{"hqEnabled", highQuality ? 1 : 0},
           {"currentSelectedLevelPrefsID", level},
           {"lu" + number, 1},
           {"engineUpgradeIndex", EngineLevel * level},
           {"engineUpgradeIndex" + number, EngineLevel}};
 }
 
-LevelBench::LevelBench() : driver(OptionsFor(folder)) { driver.Wait(1); }
+LevelBench::LevelBench(bool highQuality) : highQuality(highQuality), driver(OptionsFor(folder, highQuality)) {
+  driver.Wait(1);
+}
 
 void LevelBench::GoTo(int level) {
-  for (const auto& [key, value] : SaveOnLevel(level)) Settings::SetInt(key, value);
+  for (const auto& [key, value] : SaveOnLevel(level, highQuality)) Settings::SetInt(key, value);
   GameManager::Instance()->RestartLevel();
   driver.Wait(1);
+  const int quality = highQuality ? Renderer::HighQuality : Renderer::NormalQuality;
+  if (Renderer::QualityLevel() != quality) throw playtest::Failure("the game did not take the quality from its save");
 }
 
 void LevelBench::PlayRun(const std::function<void()>& frame) {

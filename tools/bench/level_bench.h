@@ -7,8 +7,8 @@
 
 namespace bench {
 
-/// The save of a player on that level, with a few upgrades and normal quality.
-test::Stored SaveOnLevel(int level);
+/// The save of a player on that level, with a few upgrades, in normal quality unless asked for high.
+test::Stored SaveOnLevel(int level, bool highQuality = false);
 
 /// The cost of drawing frames of one board.
 struct DrawingFigures {
@@ -27,7 +27,7 @@ struct LevelFigures {
 /// Plays the game in this process and measures it.
 class LevelBench {
  public:
-  LevelBench();
+  explicit LevelBench(bool highQuality = false);
 
   LevelFigures Measure(int level);
   /// How much more of the heap is in use after that many runs, in MiB.
@@ -40,6 +40,7 @@ class LevelBench {
   /// Draws every few frames of the current board while it lasts, for at most that long.
   void DrawBoard(game::Board board, double seconds, DrawingFigures& figures);
 
+  bool highQuality;
   test::TempFolder folder;
   playtest::Driver driver;
 };

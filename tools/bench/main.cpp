@@ -46,16 +46,17 @@ std::vector<int> MeasureLevels(LevelBench& game, const std::vector<int>& levels)
 int main(int argc, char** argv) try {
   std::vector<int> levels{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
   int runs = 500;
-  bool framesOnly = false;
-  CLI::App app("Plays scripted runs of Hangtime at 540x960 in normal quality and prints what they cost.");
+  bool framesOnly = false, highQuality = false;
+  CLI::App app("Plays scripted runs of Hangtime at 540x960 and prints what they cost.");
   app.add_option("--levels", levels, "The levels to play (default: all)")->delimiter(',');
   app.add_option("--runs", runs, "Runs over which memory growth is measured")->capture_default_str();
+  app.add_flag("--high", highQuality, "Play in high graphics quality instead of normal");
   app.add_flag("--frames-only", framesOnly, "Leave out the start, memory and growth figures, which take minutes");
   CLI11_PARSE(app, argc, argv);
 
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   engine::Console::Redirect([](auto, auto) {});
-  LevelBench game;
+  LevelBench game(highQuality);
   const std::vector<int> busiest = MeasureLevels(game, levels);
   if (framesOnly) return 0;
 

@@ -151,14 +151,20 @@ void ParticleSystem::Submit(RenderQueue& queue) const {
   const Bounds bounds = WorldBounds();
   if (!sprite || !queue.Sees(bounds)) return;
 
-  const Mat4 toWorld = ToWorld();
   queue.BeginQuads(*this, *sprite, settings.additive, bounds.Center());
+  ForEachQuad(queue.Eye(), queue.Right(), queue.Up(),
+              [&](Vec3 corner, Vec3 right, Vec3 up, Color color) { queue.AddQuad(corner, right, up, color); });
+}
+
+void ParticleSystem::ForEachQuad(Vec3 eye, Vec3 viewRight, Vec3 viewUp,
+                                 const std::function<void(Vec3 corner, Vec3 right, Vec3 up, Color color)>& add) const {
+  const Mat4 toWorld = ToWorld();
   for (const Particle& particle : particles) {
     const Vec3 centre(toWorld * Vec4(particle.position, 1)), velocity(toWorld * Vec4(particle.velocity, 0));
     const float size = particle.size * glm::mix(1.f, settings.endSize, particle.age);
     const float cosine = std::cos(particle.rotation) * size, sine = std::sin(particle.rotation) * size;
-    Vec3 right = queue.Right() * cosine + queue.Up() * sine, up = queue.Up() * cosine - queue.Right() * sine;
-    if (const Vec3 across = glm::cross(velocity, centre - queue.Eye()); settings.stretch > 0 && across != Vec3(0)) {
+    Vec3 right = viewRight * cosine + viewUp * sine, up = viewUp * cosine - viewRight * sine;
+    if (const Vec3 across = glm::cross(velocity, centre - eye); settings.stretch > 0 && across != Vec3(0)) {
       right = glm::normalize(across) * size;
       up = glm::normalize(velocity) * size + velocity * settings.stretch;
     }
@@ -167,7 +173,7 @@ void ParticleSystem::Submit(RenderQueue& queue) const {
 
     Color color = Lerp(particle.color, particle.color * settings.endTint, particle.age);
     color.a *= Ramp(particle.age, settings.fadeIn) * Ramp(1 - particle.age, settings.fadeOut);
-    queue.AddQuad(centre - (right + up) * 0.5f, right, up, color);
+    add(centre - (right + up) * 0.5f, right, up, color);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -28,6 +29,10 @@ class ParticleSystem : public Renderable {
 
   Bounds WorldBounds() const override;
   void Submit(RenderQueue& queue) const override;
+  /// Each particle's quad in drawing order, as it faces a viewer at `eye` whose picture runs along `right` and `up`:
+  /// the quad's bottom left corner, its two sides and its colour.
+  void ForEachQuad(Vec3 eye, Vec3 right, Vec3 up,
+                   const std::function<void(Vec3 corner, Vec3 right, Vec3 up, Color color)>& add) const;
 
   /// May be changed at any time, `rate` and `startColor` for instance.
   ParticleSettings settings;

@@ -85,6 +85,14 @@ void RenderTexture::EndDrawing() {
   glBlitFramebuffer(0, 0, Width(), Height(), 0, 0, Width(), Height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
+void RenderTexture::CopyToWindow(IVec2 origin) {
+  if (!framebuffer) return;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Id());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, Width(), Height(), origin.x, origin.y + Height(), origin.x + Width(), origin.y,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
 Image RenderTexture::ReadPixels() {
   if (!framebuffer) return Pixels().Empty() ? Image(Width(), Height()) : Pixels().Converted(PixelFormat::Rgba8);
   Image result(Width(), Height());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/vectors.h"
+
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -29,6 +31,8 @@ class RenderTexture : public Texture {
   void BeginDrawing();
   /// For the renderer: makes what was drawn readable as a texture.
   void EndDrawing();
+  /// For the renderer: replaces the window's pixels from `origin` on with what it holds, turned the window's way up.
+  void CopyToWindow(IVec2 origin);
 
  private:
   void CreateFramebuffers();

@@ -118,7 +118,13 @@ void Renderer::DrawCamera(Camera& camera) {
     const int depthBits = device->queue.UsesDepth() ? DepthBits : 0;
     const auto smooth = RenderTexture::Temporary(Screen::Width(), Screen::Height(), depthBits, HighQualitySamples);
     DrawView(camera, smooth.get());
-    Blit(*smooth, nullptr);
+    if (!device->screen) {
+      // A plain copy costs less than pasting the picture with a shader.
+      smooth->CopyToWindow(Screen::Origin());
+      ++device->painter.statistics.passes;
+    } else {
+      Blit(*smooth, nullptr);
+    }
   } else {
     DrawView(camera, camera.targetTexture ? camera.targetTexture.get() : device->screen);
   }

@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
 #include "engine/platform/screen.h"
@@ -169,6 +170,22 @@ TEST_F(Rendering, ARenderTextureShowsUprightInTheInterfaceInBothQualities) {
     overlay.AddRect({{0, 0}, {100, 100}}, colors::White, camera.targetTexture);
     EXPECT_EQ(PixelAt(Shot(), 0.5f, 0.375f), Red);
     EXPECT_EQ(PixelAt(Shot(), 0.5f, 0.125f), Blue);
+  }
+}
+
+TEST_F(Rendering, BothQualitiesReachTheWindowUpright) {
+  At({0, 5, 10}).Add<MeshRenderer>(Square(Red), Material::Unlit());
+  camera.backgroundColor = Blue;
+  for (const int level : {Renderer::NormalQuality, Renderer::HighQuality}) {
+    Renderer::SetQualityLevel(level);
+    Renderer::DrawFrame(overlay);
+    Image window(100, 200);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, window.width, window.height, GL_RGBA, GL_UNSIGNED_BYTE, window.pixels.data());
+    // The window's rows come bottom first.
+    const auto at = [&](int row) { return Pixel(window.At(50, row)[0], window.At(50, row)[1], window.At(50, row)[2]); };
+    EXPECT_EQ(at(150), Pixel(Red)) << level;
+    EXPECT_EQ(at(50), Pixel(Blue)) << level;
   }
 }
 

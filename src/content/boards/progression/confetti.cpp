@@ -2,10 +2,10 @@
 
 #include "content/theme/theme.h"
 #include "engine/particles/particle_system.h"
-#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
-#include "engine/render/render_texture.h"
-#include "engine/ui/raw_image.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/graphic.h"
 #include "game/progression/results/result_page_particle_controller.h"
 
 namespace content {
@@ -38,25 +38,36 @@ ParticleSettings Shot() {
           .flutter = 1.6f};
 }
 
-/// Gives the camera a picture of the screen's size, and only while the confetti shows.
-class Projection : public Component {
+/// Draws the pieces in flight straight into the interface, as the stage's camera sees them.
+class ConfettiImage : public ui::Graphic {
  public:
-  explicit Projection(Camera& camera) : camera(camera) {}
+  ConfettiImage(Camera& camera, std::vector<Ref<ParticleSystem>> shots) : camera(camera), shots(std::move(shots)) {}
 
  private:
-  void OnEnable() override { OnLateFrame(); }
-  void OnLateFrame() override {
-    auto& picture = camera->targetTexture;
-    if (picture && picture->Width() == Screen::Width() && picture->Height() == Screen::Height()) return;
-    Get<ui::RawImage>()->texture = picture = RenderTexture::Create(Screen::Width(), Screen::Height());
-    camera->SetEnabled(true);
-  }
-  void OnDisable() override {
-    camera->SetEnabled(false);
-    Get<ui::RawImage>()->texture = camera->targetTexture = nullptr;
+  void Draw(const ui::DrawContext& context) override {
+    const Rect area = Area().LocalRect();
+    const Transform& view = camera->Trans();
+    const auto onScreen = [&](Vec3 world) {
+      const Vec3 viewport = camera->WorldToViewportPoint(world);
+      return context.ToScreen(area.min + area.Size() * Vec2(viewport));
+    };
+    for (const Ref<ParticleSystem>& shot : shots) {
+      const Sprite* sprite = shot && shot->ParticleCount() > 0 ? Sprite::Find(shot->settings.sprite) : nullptr;
+      if (!sprite) continue;
+      corners.clear();
+      shot->ForEachQuad(view.Position(), view.Right(), view.Up(), [&](Vec3 corner, Vec3 right, Vec3 up, Color tint) {
+        const PackedColor packed = context.Faded(color * tint);
+        for (const Vec2& point : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+          corners.push_back({onScreen(corner + right * point.x + up * point.y), sprite->Uv(point), packed});
+        }
+      });
+      context.list.AddQuads(corners, sprite->texture);
+    }
   }
 
   Ref<Camera> camera;
+  std::vector<Ref<ParticleSystem>> shots;
+  std::vector<DrawList::Corner> corners;
 };
 
 }  // namespace
@@ -67,18 +78,16 @@ game::ResultPageParticleController& BuildConfetti(SceneObject& parent) {
   stage.SetLayer(Layers::Number("Confetti"));
 
   auto& camera = stage.AddChild("Camera", {0, 0, -CameraDistance}).Add<Camera>();
-  camera.clear = Camera::Clear::Color;
-  camera.backgroundColor = colors::Clear;
   camera.cullingMask = MaskOf(stage.Layer());
-  camera.lighting = Lighting{};
   camera.SetEnabled(false);
 
-  SceneObject& screen = Group(parent, "Confetti");
-  screen.Add<ui::RawImage>().hitTarget = false;
-  screen.Add<Projection>(camera);
-
   SceneObject& cannons = stage.AddChild("Cannons");
-  for (const float height : ShotHeights) cannons.AddChild("Cannon", {0, height, 0}).Add<ParticleSystem>(Shot());
+  std::vector<Ref<ParticleSystem>> shots;
+  for (const float height : ShotHeights) {
+    shots.emplace_back(cannons.AddChild("Cannon", {0, height, 0}).Add<ParticleSystem>(Shot()));
+  }
+  SceneObject& screen = Group(parent, "Confetti");
+  screen.Add<ConfettiImage>(camera, std::move(shots)).hitTarget = false;
   auto& confetti = cannons.Add<game::ResultPageParticleController>();
   confetti.particleShootDelay = 0.45f;
   confetti.deltaX = 4;

@@ -9,7 +9,8 @@ class ResultPageParticleController;
 
 namespace content {
 
-/// Confetti over all that the parent holds so far. It flies on a stage of its own, which a camera films into a picture.
+/// Confetti over all that the parent holds so far. It flies on a stage of its own and is drawn as that stage's camera
+/// sees it.
 game::ResultPageParticleController& BuildConfetti(engine::SceneObject& parent);
 
 }  // namespace content
