@@ -6,9 +6,9 @@
 namespace content {
 
 void LoadSounds(game::SfxManager& sfx) {
-  for (int i = 0; i < game::ClipCount; ++i) {
-    sfx.clips[i] = engine::AudioClip::Load("sounds/" + std::string(game::ClipNames[i]) + ".wav");
-  }
+  sfx.loadClip = [](game::ClipType clip) {
+    return engine::AudioClip::Load("sounds/" + std::string(game::ClipNames[static_cast<int>(clip)]) + ".wav");
+  };
 }
 
 }  // namespace content

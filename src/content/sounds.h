@@ -6,7 +6,7 @@ class SfxManager;
 
 namespace content {
 
-/// Gives the manager the clips that the build synthesised.
+/// Shows the manager where the clips that the build synthesised lie; it reads each on first use.
 void LoadSounds(game::SfxManager& sfx);
 
 }  // namespace content

@@ -28,10 +28,7 @@ void SfxManager::OnCreate() {
 
 void SfxManager::Init() {
   if (audioSources.front()) return;
-  for (int i = 0; i < ClipCount; ++i) {
-    audioSources[i] = Object().Add<AudioSource>();
-    audioSources[i]->SetClip(clips[i]);
-  }
+  for (auto& source : audioSources) source = Object().Add<AudioSource>();
   Refresh();
 }
 
@@ -44,6 +41,7 @@ void SfxManager::Refresh() {
 void SfxManager::PlaySound(ClipType clip, float volume, float pitch, float delay, bool loop) {
   if (!soundOn || (loop && IsPlaying(clip))) return;
   AudioSource& source = SourceOf(clip);
+  if (!source.Clip() && loadClip) source.SetClip(loadClip(clip));
   source.Stop();
   source.SetLoop(loop);
   source.SetVolume(volume);

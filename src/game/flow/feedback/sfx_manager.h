@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include "game/flow/feedback/clip_type.h"
 #include "game/flow/scene_singleton.h"
 #include "game/flow/utility/objects.h"
@@ -35,7 +38,8 @@ class SfxManager : public Utils::SceneSingleton<SfxManager> {
   /// Sounds that are playing go on.
   void SwitchSoundEnabled();
 
-  std::array<std::shared_ptr<const engine::AudioClip>, ClipCount> clips;
+  /// Reads a clip; each is asked for when it first plays, so what a run never plays takes no memory.
+  std::function<std::shared_ptr<const engine::AudioClip>(ClipType)> loadClip;
   /// The switch's two looks.
   ObjectList onObjects, offObjects;
 
