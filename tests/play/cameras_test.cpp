@@ -3,6 +3,7 @@
 #include "engine/render/renderer.h"
 #include "game/driving/cameras/camera_move.h"
 #include "game/flow/cameras/tv_camera.h"
+#include "game/progression/cars/new_car_counter_manager.h"
 #include "support/running_game.h"
 
 using namespace engine;
@@ -82,6 +83,20 @@ TEST_F(Cameras, TheTvCameraTakesOverAtTheStartAndHandsBackAfterItsLastAngle) {
   driver->Frame();
   EXPECT_EQ(tv->Trans().Parent(), nullptr);
   EXPECT_LT(Angle(tv->Trans().Forward(), car.Position() - tv->Trans().Position()), 1);
+}
+
+TEST_F(Cameras, AnotherCarUnderTheRidingTvCameraGivesTheViewBackToTheChaseCamera) {
+  Launch({{"lu3", 1}, {"currentSelectedLevelPrefsID", 3}}, R"({"_GAME_DEBUG": "true"})");
+  Camera* chase = game::CameraMove::Instance()->cam;
+  for (const char* control : {"Developer", "TvCamera", "TvAngle", "TvAngle", "TvAngleNow"}) Tap(control);
+  ASSERT_EQ(Camera::AllEnabled().size(), 1u);
+  ASSERT_NE(Camera::AllEnabled().front(), chase);
+
+  game::NewCarCounterManager::Instance()->ChangeCar(1);
+  driver->Wait(0.5f);
+  EXPECT_EQ(Camera::AllEnabled(), std::vector{chase});
+  driver->Tap("TvAngleNow");
+  EXPECT_EQ(Camera::AllEnabled(), std::vector{chase});
 }
 
 TEST_F(Cameras, TheTvCameraLeavesA2DLevelAlone) {

@@ -32,6 +32,12 @@ void TVCamera::SwitchOff() {
   SetEnabled(false);
 }
 
+void TVCamera::OnDestroy() {
+  // A camera riding on a car goes with it when the car is replaced, and the chase camera must show the world again.
+  CameraMove* rig = CameraMove::Instance();
+  if (Get<Camera>()->Enabled() && rig && rig->cam) rig->cam->SetEnabled(true);
+}
+
 void TVCamera::OnLateFrame() {
   const Transform* car = FollowedCar();
   if (!car) return;

@@ -14,6 +14,7 @@ class TVCamera : public engine::Component {
 
  private:
   void OnLateFrame() override;
+  void OnDestroy() override;
 
   float lerpSpeed = 12;  ///< Share of the way covered in a second.
   engine::Vec3 lerpTargetDelta;
