@@ -116,8 +116,11 @@ TEST_F(Rendering, SolidMeshesHideWhatIsBehindShareACallAndShowOnlyTheirFront) {
   EXPECT_EQ(Renderer::LastFrame().drawCalls, 2);
   near.Trans().SetLocalScale({-1, 1, 1});
   EXPECT_EQ(Middle(), Red);
+  EXPECT_EQ(Renderer::LastFrame().triangles, 6);
+  // Turned away, its triangles are not even sent.
   near.Trans().SetEulerAngles({0, 180, 0});
   EXPECT_EQ(Middle(), Green);
+  EXPECT_EQ(Renderer::LastFrame().triangles, 4);
 }
 
 TEST_F(Rendering, SunFogAndSkyComeFromTheEnvironment) {
