@@ -20,6 +20,8 @@ constexpr float MinVisibleRadiusPixels = 0.6f;
 constexpr float PixelsPerExtraQuad = 256;
 /// The cosine, between a triangle's facing and the way to the eye, below which it surely faces away.
 constexpr float BackFaceMargin = 1e-3f;
+/// Metres by which a vertex must lie beyond a side of the view to count as outside it.
+constexpr float OutsideMargin = 1e-3f;
 constexpr std::uint32_t NotMerged = ~std::uint32_t{0};
 
 /// Calls `add` with the corners of each run of used cells, in cells from the bottom left. Rows alike share their runs.
@@ -176,6 +178,28 @@ void RenderQueue::MergeMesh(const Item& item) {
   worldPositions.resize(vertices.size());
   for (std::size_t i = 0; i < vertices.size(); ++i) worldPositions[i] = turn * vertices[i].position + shift;
 
+  // Against each side of the view that the mesh reaches past, which of its vertices lie beyond it.
+  const Bounds& local = item.mesh->LocalBounds();
+  const Vec3 centre = turn * local.Center() + shift;
+  Vec3 reach(0);
+  for (int axis = 0; axis < 3; ++axis) reach += glm::abs(turn[axis]) * local.Extents()[axis];
+  std::uint8_t sidesCrossed = 0;
+  for (int i = 0; i < 6; ++i) {
+    if (glm::dot(Vec3(planes[i]), centre) - glm::dot(glm::abs(Vec3(planes[i])), reach) + planes[i].w < 0)
+      sidesCrossed |= 1 << i;
+  }
+  outside.assign(vertices.size(), 0);
+  if (sidesCrossed) {
+    for (int i = 0; i < 6; ++i) {
+      if (!(sidesCrossed >> i & 1)) continue;
+      const Vec3 normal(planes[i]);
+      const float margin = -OutsideMargin * glm::length(normal);
+      for (std::size_t v = 0; v < vertices.size(); ++v) {
+        if (glm::dot(normal, worldPositions[v]) + planes[i].w < margin) outside[v] |= 1 << i;
+      }
+    }
+  }
+
   // Only the vertices of the triangles kept are moved into the merged buffer, each once.
   newIndexOf.assign(vertices.size(), NotMerged);
   const auto indexOf = [&](std::uint32_t index) {
@@ -196,8 +220,10 @@ void RenderQueue::MergeMesh(const Item& item) {
     const std::size_t at = mirrored ? indices.size() - 3 - n : n;
     std::array<std::uint32_t, 3> corners{indices[at], indices[at + 1], indices[at + 2]};
     if (mirrored) std::swap(corners[0], corners[2]);
+    // Wholly beyond one side of the view, it would be clipped away.
+    if (outside[corners[0]] & outside[corners[1]] & outside[corners[2]]) continue;
     const Vec3 &a = worldPositions[corners[0]], &b = worldPositions[corners[1]], &c = worldPositions[corners[2]];
-    // The device would cull a triangle that faces away anyway; leaving it out spares setting it up. Only those that
+    // The device would cull a triangle that faces away too; leaving it out spares setting it up. Only those that
     // clearly face away are left out, so that rounding never drops one that the device would draw.
     if (cullsBackFaces) {
       const Vec3 facing = glm::cross(b - a, c - a), towardsEye = eye - a;

@@ -80,6 +80,7 @@ class RenderQueue {
   std::vector<std::uint32_t> mergedIndices;
   std::vector<Vec3> worldPositions;
   std::vector<std::uint32_t> newIndexOf;
+  std::vector<std::uint8_t> outside;
   std::vector<Painter::Stroke> strokes;
   GeometryBuffer merged;
 };
