@@ -18,6 +18,11 @@ constexpr std::size_t MaxMergedVertices = 1500;
 constexpr float MinVisibleRadiusPixels = 0.6f;
 /// About what an extra quad costs to set up and bin, in pixels of a textured sprite.
 constexpr float PixelsPerExtraQuad = 256;
+/// The cosine, between a triangle's facing and the way to the eye, below which it surely faces away.
+constexpr float BackFaceMargin = 1e-3f;
+/// Metres by which a vertex must lie beyond a side of the view to count as outside it.
+constexpr float OutsideMargin = 1e-3f;
+constexpr std::uint32_t NotMerged = ~std::uint32_t{0};
 
 /// Calls `add` with the corners of each run of used cells, in cells from the bottom left. Rows alike share their runs.
 void ForEachRunOfCells(const std::array<std::uint8_t, Sprite::Cells>& rows, const auto& add) {
@@ -165,24 +170,67 @@ void RenderQueue::Merge(const Item& item) {
 }
 
 void RenderQueue::MergeMesh(const Item& item) {
-  const auto base = static_cast<std::uint32_t>(mergedVertices.size());
   const glm::mat3 turn(item.toWorld);
   const Vec3 shift(item.toWorld[3]);
   const bool isTinted = PackedColor(item.tint) != PackedColor();
-  mergedVertices.insert(mergedVertices.end(), item.mesh->Vertices().begin(), item.mesh->Vertices().end());
-  for (Vertex& vertex : std::span(mergedVertices).subspan(base)) {
-    vertex.position = turn * vertex.position + shift;
-    vertex.normal = turn * vertex.normal;
-    if (isTinted) vertex.color = vertex.color.Unpacked() * item.tint;
+  const bool mirrored = glm::determinant(turn) < 0;
+  const std::vector<Vertex>& vertices = item.mesh->Vertices();
+  worldPositions.resize(vertices.size());
+  for (std::size_t i = 0; i < vertices.size(); ++i) worldPositions[i] = turn * vertices[i].position + shift;
+
+  // Against each side of the view that the mesh reaches past, which of its vertices lie beyond it.
+  const Bounds& local = item.mesh->LocalBounds();
+  const Vec3 centre = turn * local.Center() + shift;
+  Vec3 reach(0);
+  for (int axis = 0; axis < 3; ++axis) reach += glm::abs(turn[axis]) * local.Extents()[axis];
+  std::uint8_t sidesCrossed = 0;
+  for (int i = 0; i < 6; ++i) {
+    if (glm::dot(Vec3(planes[i]), centre) - glm::dot(glm::abs(Vec3(planes[i])), reach) + planes[i].w < 0)
+      sidesCrossed |= 1 << i;
+  }
+  outside.assign(vertices.size(), 0);
+  if (sidesCrossed) {
+    for (int i = 0; i < 6; ++i) {
+      if (!(sidesCrossed >> i & 1)) continue;
+      const Vec3 normal(planes[i]);
+      const float margin = -OutsideMargin * glm::length(normal);
+      for (std::size_t v = 0; v < vertices.size(); ++v) {
+        if (glm::dot(normal, worldPositions[v]) + planes[i].w < margin) outside[v] |= 1 << i;
+      }
+    }
   }
 
-  const std::size_t firstIndex = mergedIndices.size();
+  // Only the vertices of the triangles kept are moved into the merged buffer, each once.
+  newIndexOf.assign(vertices.size(), NotMerged);
+  const auto indexOf = [&](std::uint32_t index) {
+    if (newIndexOf[index] == NotMerged) {
+      newIndexOf[index] = static_cast<std::uint32_t>(mergedVertices.size());
+      Vertex vertex = vertices[index];
+      vertex.position = worldPositions[index];
+      vertex.normal = turn * vertex.normal;
+      if (isTinted) vertex.color = vertex.color.Unpacked() * item.tint;
+      mergedVertices.push_back(vertex);
+    }
+    return newIndexOf[index];
+  };
+  const bool cullsBackFaces = !item.material->twoSided;
   const auto indices = std::span(item.mesh->Indices()).subspan(item.first, item.count);
-  mergedIndices.resize(firstIndex + indices.size());
-  std::ranges::transform(indices, mergedIndices.begin() + firstIndex,
-                         [base](std::uint32_t index) { return base + index; });
-  // A mirror turns triangles inside out; reading them backwards turns them back.
-  if (glm::determinant(turn) < 0) std::reverse(mergedIndices.begin() + firstIndex, mergedIndices.end());
+  for (std::size_t n = 0; n + 2 < indices.size(); n += 3) {
+    // A mirror turns triangles inside out; reading them backwards turns them back.
+    const std::size_t at = mirrored ? indices.size() - 3 - n : n;
+    std::array<std::uint32_t, 3> corners{indices[at], indices[at + 1], indices[at + 2]};
+    if (mirrored) std::swap(corners[0], corners[2]);
+    // Wholly beyond one side of the view, it would be clipped away.
+    if (outside[corners[0]] & outside[corners[1]] & outside[corners[2]]) continue;
+    const Vec3 &a = worldPositions[corners[0]], &b = worldPositions[corners[1]], &c = worldPositions[corners[2]];
+    // The device would cull a triangle that faces away too; leaving it out spares setting it up. Only those that
+    // clearly face away are left out, so that rounding never drops one that the device would draw.
+    if (cullsBackFaces) {
+      const Vec3 facing = glm::cross(b - a, c - a), towardsEye = eye - a;
+      if (glm::dot(facing, towardsEye) < -BackFaceMargin * glm::length(facing) * glm::length(towardsEye)) continue;
+    }
+    for (const std::uint32_t corner : corners) mergedIndices.push_back(indexOf(corner));
+  }
 }
 
 }  // namespace engine

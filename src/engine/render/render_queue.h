@@ -78,6 +78,9 @@ class RenderQueue {
   std::vector<Vertex> quadVertices;
   std::vector<Vertex> mergedVertices;
   std::vector<std::uint32_t> mergedIndices;
+  std::vector<Vec3> worldPositions;
+  std::vector<std::uint32_t> newIndexOf;
+  std::vector<std::uint8_t> outside;
   std::vector<Painter::Stroke> strokes;
   GeometryBuffer merged;
 };

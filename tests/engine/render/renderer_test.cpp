@@ -116,8 +116,25 @@ TEST_F(Rendering, SolidMeshesHideWhatIsBehindShareACallAndShowOnlyTheirFront) {
   EXPECT_EQ(Renderer::LastFrame().drawCalls, 2);
   near.Trans().SetLocalScale({-1, 1, 1});
   EXPECT_EQ(Middle(), Red);
+  EXPECT_EQ(Renderer::LastFrame().triangles, 6);
+  // Turned away, its triangles are not even sent.
   near.Trans().SetEulerAngles({0, 180, 0});
   EXPECT_EQ(Middle(), Green);
+  EXPECT_EQ(Renderer::LastFrame().triangles, 4);
+}
+
+TEST_F(Rendering, OnlyTheTrianglesOfAMeshThatReachIntoViewAreSent) {
+  // One square in the middle, and one wholly off to the side that its bounds still reach past.
+  std::vector<Vertex> corners;
+  for (const float x : {0.f, 30.f}) {
+    for (const Vec2& corner : {Vec2(-2, -2), Vec2(-2, 2), Vec2(2, 2), Vec2(2, -2)})
+      corners.push_back({{corner.x + x, corner.y, 0}, Red});
+  }
+  At({0, 0, 10})
+      .Add<MeshRenderer>(Mesh::Create(corners, std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7}),
+                         Material::Unlit());
+  EXPECT_EQ(Middle(), Red);
+  EXPECT_EQ(Renderer::LastFrame().triangles, 2);
 }
 
 TEST_F(Rendering, SunFogAndSkyComeFromTheEnvironment) {
