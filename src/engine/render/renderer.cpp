@@ -35,6 +35,9 @@ struct Device {
   RenderQueue queue;
   Sky sky;
   GeometryBuffer overlayGeometry;
+  /// The interface's batches of a frame end to end, kept to reuse their memory.
+  std::vector<Vertex> overlayVertices;
+  std::vector<std::uint32_t> overlayIndices;
   GeometryBuffer fullScreenQuad;
   RenderTexture* screen = nullptr;  ///< Stands in for the window during a screenshot.
   int frames = 0;
@@ -136,16 +139,33 @@ void Renderer::DrawOverlay(const DrawList& overlay) {
   Painter& painter = device->painter;
   painter.Begin(device->screen);
   painter.SetView({.worldToClip = glm::orthoLH_NO<float>(0, Screen::Width(), 0, Screen::Height(), -1, 1)});
+  // A software rasterizer fills pixels only once it is flushed, and sets up each triangle on this thread: flushed
+  // here, it fills in the cameras' pictures while the interface's triangles are being set up.
+  glFlush();
+  // It would also finish everything sent so far before letting a buffer that a draw call still reads be filled anew,
+  // so the whole list goes up at once.
+  std::vector<Vertex>& vertices = device->overlayVertices;
+  std::vector<std::uint32_t>& indices = device->overlayIndices;
+  vertices.clear();
+  indices.clear();
+  for (const DrawList::Batch& batch : overlay.Batches()) {
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    vertices.insert(vertices.end(), batch.vertices.begin(), batch.vertices.end());
+    for (const std::uint32_t index : batch.indices) indices.push_back(first + index);
+  }
+  if (!indices.empty()) device->overlayGeometry.Upload(vertices, indices);
+  std::size_t firstIndex = 0;
   for (const DrawList::Batch& batch : overlay.Batches()) {
     if (batch.clip) painter.SetClip(batch.clip->min, batch.clip->max);
     const Material& material = !batch.texture                              ? *Material::FlatBlended()
                                : batch.shading == DrawList::Shading::Glyph ? picture_materials::Glyph()
                                                                            : picture_materials::Blended();
-    device->overlayGeometry.Upload(batch.vertices, batch.indices);
     painter.Draw({.material = &material,
                   .texture = batch.texture.get(),
                   .geometry = &device->overlayGeometry,
+                  .firstIndex = firstIndex,
                   .indexCount = batch.indices.size()});
+    firstIndex += batch.indices.size();
     painter.ClearClip();
   }
   painter.End();
