@@ -68,7 +68,7 @@ bool CoversScreen(const Camera* camera) {
   return !camera->targetTexture && (camera->clear == Camera::Clear::Sky || camera->clear == Camera::Clear::Color);
 }
 
-void DrawEverything(const DrawList& overlay, RenderTexture* screen) {
+void DrawEverything(const std::function<const DrawList&()>& collectOverlay, RenderTexture* screen) {
   Painter& painter = device->painter;
   painter.statistics = {};
   device->screen = screen;
@@ -77,7 +77,10 @@ void DrawEverything(const DrawList& overlay, RenderTexture* screen) {
   painter.ClearSideBars();
   if (std::ranges::none_of(cameras, CoversScreen)) painter.Clear(Color{0, 0, 0, 1}, false);
   for (Camera* camera : cameras) Renderer::DrawCamera(*camera);
-  Renderer::DrawOverlay(overlay);
+  // A software rasterizer fills pixels only once it is flushed, and sets up each triangle on this thread: flushed
+  // here, it fills in the cameras' pictures while the interface is collected and its triangles are set up.
+  glFlush();
+  Renderer::DrawOverlay(collectOverlay());
   device->screen = nullptr;
 }
 
@@ -95,8 +98,12 @@ bool Renderer::HasContext() { return device != nullptr; }
 void Renderer::Shutdown() { delete std::exchange(device, nullptr); }
 
 void Renderer::DrawFrame(const DrawList& overlay) {
+  DrawFrame([&]() -> const DrawList& { return overlay; });
+}
+
+void Renderer::DrawFrame(const std::function<const DrawList&()>& collectOverlay) {
   EnsureContext();
-  DrawEverything(overlay, nullptr);
+  DrawEverything(collectOverlay, nullptr);
   if (++device->frames >= FramesBetweenTrims) UnloadUnusedResources();
 }
 
@@ -109,7 +116,7 @@ void Renderer::UnloadUnusedResources() {
 Image Renderer::Screenshot(const DrawList& overlay) {
   EnsureContext();
   RenderTexture picture(Screen::Width(), Screen::Height(), DepthBits);
-  DrawEverything(overlay, &picture);
+  DrawEverything([&]() -> const DrawList& { return overlay; }, &picture);
   return picture.ReadPixels().Converted(PixelFormat::Rgb8);
 }
 
@@ -139,11 +146,8 @@ void Renderer::DrawOverlay(const DrawList& overlay) {
   Painter& painter = device->painter;
   painter.Begin(device->screen);
   painter.SetView({.worldToClip = glm::orthoLH_NO<float>(0, Screen::Width(), 0, Screen::Height(), -1, 1)});
-  // A software rasterizer fills pixels only once it is flushed, and sets up each triangle on this thread: flushed
-  // here, it fills in the cameras' pictures while the interface's triangles are being set up.
-  glFlush();
-  // It would also finish everything sent so far before letting a buffer that a draw call still reads be filled anew,
-  // so the whole list goes up at once.
+  // A software rasterizer finishes everything sent so far before it lets a buffer that a draw call still reads be
+  // filled anew, so the whole list goes up at once.
   std::vector<Vertex>& vertices = device->overlayVertices;
   std::vector<std::uint32_t>& indices = device->overlayIndices;
   vertices.clear();
