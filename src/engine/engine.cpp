@@ -81,7 +81,7 @@ void Engine::RunFrame(double realSeconds, Drawing drawing) {
   Settings::EndFrame();
 }
 
-void Engine::Draw() { Renderer::DrawFrame(CollectOverlay()); }
+void Engine::Draw() { Renderer::DrawFrame(CollectOverlay); }
 
 Image Engine::Screenshot() { return Renderer::Screenshot(CollectOverlay()); }
 

@@ -35,6 +35,9 @@ struct Device {
   RenderQueue queue;
   Sky sky;
   GeometryBuffer overlayGeometry;
+  /// The interface's batches of a frame end to end, kept to reuse their memory.
+  std::vector<Vertex> overlayVertices;
+  std::vector<std::uint32_t> overlayIndices;
   GeometryBuffer fullScreenQuad;
   RenderTexture* screen = nullptr;  ///< Stands in for the window during a screenshot.
   int frames = 0;
@@ -65,7 +68,7 @@ bool CoversScreen(const Camera* camera) {
   return !camera->targetTexture && (camera->clear == Camera::Clear::Sky || camera->clear == Camera::Clear::Color);
 }
 
-void DrawEverything(const DrawList& overlay, RenderTexture* screen) {
+void DrawEverything(const std::function<const DrawList&()>& collectOverlay, RenderTexture* screen) {
   Painter& painter = device->painter;
   painter.statistics = {};
   device->screen = screen;
@@ -74,7 +77,10 @@ void DrawEverything(const DrawList& overlay, RenderTexture* screen) {
   painter.ClearSideBars();
   if (std::ranges::none_of(cameras, CoversScreen)) painter.Clear(Color{0, 0, 0, 1}, false);
   for (Camera* camera : cameras) Renderer::DrawCamera(*camera);
-  Renderer::DrawOverlay(overlay);
+  // A software rasterizer fills pixels only once it is flushed, and sets up each triangle on this thread: flushed
+  // here, it fills in the cameras' pictures while the interface is collected and its triangles are set up.
+  glFlush();
+  Renderer::DrawOverlay(collectOverlay());
   device->screen = nullptr;
 }
 
@@ -92,8 +98,12 @@ bool Renderer::HasContext() { return device != nullptr; }
 void Renderer::Shutdown() { delete std::exchange(device, nullptr); }
 
 void Renderer::DrawFrame(const DrawList& overlay) {
+  DrawFrame([&]() -> const DrawList& { return overlay; });
+}
+
+void Renderer::DrawFrame(const std::function<const DrawList&()>& collectOverlay) {
   EnsureContext();
-  DrawEverything(overlay, nullptr);
+  DrawEverything(collectOverlay, nullptr);
   if (++device->frames >= FramesBetweenTrims) UnloadUnusedResources();
 }
 
@@ -106,7 +116,7 @@ void Renderer::UnloadUnusedResources() {
 Image Renderer::Screenshot(const DrawList& overlay) {
   EnsureContext();
   RenderTexture picture(Screen::Width(), Screen::Height(), DepthBits);
-  DrawEverything(overlay, &picture);
+  DrawEverything([&]() -> const DrawList& { return overlay; }, &picture);
   return picture.ReadPixels().Converted(PixelFormat::Rgb8);
 }
 
@@ -136,16 +146,30 @@ void Renderer::DrawOverlay(const DrawList& overlay) {
   Painter& painter = device->painter;
   painter.Begin(device->screen);
   painter.SetView({.worldToClip = glm::orthoLH_NO<float>(0, Screen::Width(), 0, Screen::Height(), -1, 1)});
+  // A software rasterizer finishes everything sent so far before it lets a buffer that a draw call still reads be
+  // filled anew, so the whole list goes up at once.
+  std::vector<Vertex>& vertices = device->overlayVertices;
+  std::vector<std::uint32_t>& indices = device->overlayIndices;
+  vertices.clear();
+  indices.clear();
+  for (const DrawList::Batch& batch : overlay.Batches()) {
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    vertices.insert(vertices.end(), batch.vertices.begin(), batch.vertices.end());
+    for (const std::uint32_t index : batch.indices) indices.push_back(first + index);
+  }
+  if (!indices.empty()) device->overlayGeometry.Upload(vertices, indices);
+  std::size_t firstIndex = 0;
   for (const DrawList::Batch& batch : overlay.Batches()) {
     if (batch.clip) painter.SetClip(batch.clip->min, batch.clip->max);
     const Material& material = !batch.texture                              ? *Material::FlatBlended()
                                : batch.shading == DrawList::Shading::Glyph ? picture_materials::Glyph()
                                                                            : picture_materials::Blended();
-    device->overlayGeometry.Upload(batch.vertices, batch.indices);
     painter.Draw({.material = &material,
                   .texture = batch.texture.get(),
                   .geometry = &device->overlayGeometry,
+                  .firstIndex = firstIndex,
                   .indexCount = batch.indices.size()});
+    firstIndex += batch.indices.size();
     painter.ClearClip();
   }
   painter.End();

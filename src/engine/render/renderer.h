@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/render/image.h"
 
 namespace engine {
@@ -31,6 +33,8 @@ class Renderer {
 
   /// Draws into the window's viewport and blacks out the side bars. The host then swaps buffers.
   static void DrawFrame(const DrawList& overlay);
+  /// The same, with the interface collected only once the cameras' pictures are on their way, which it overlaps.
+  static void DrawFrame(const std::function<const DrawList&()>& collectOverlay);
   /// Draws the frame into an Rgb8 picture of the screen's size instead.
   static Image Screenshot(const DrawList& overlay);
 
