@@ -146,8 +146,7 @@ void Renderer::DrawOverlay(const DrawList& overlay) {
   Painter& painter = device->painter;
   painter.Begin(device->screen);
   painter.SetView({.worldToClip = glm::orthoLH_NO<float>(0, Screen::Width(), 0, Screen::Height(), -1, 1)});
-  // A software rasterizer finishes everything sent so far before it lets a buffer that a draw call still reads be
-  // filled anew, so the whole list goes up at once.
+  // The whole list goes up in one upload, and each batch draws its own range of it.
   std::vector<Vertex>& vertices = device->overlayVertices;
   std::vector<std::uint32_t>& indices = device->overlayIndices;
   vertices.clear();
