@@ -16,8 +16,8 @@ GLint StorageOf(PixelFormat format) {
 }
 
 /// Builds the bound texture's halved copies. The software driver draws them, and if it is still filling what came
-/// before, it goes on treating the texture as one it draws into: from then on, each frame that samples the texture is
-/// filled in two passes, the part before that draw first. Waiting for the driver here costs once, at upload.
+/// before, every later frame that samples the texture stops at its first draw with it until all before is filled, and
+/// is filled in two passes. Waiting for the driver here costs once, at upload.
 void GenerateMipmaps() {
   glFinish();
   glGenerateMipmap(GL_TEXTURE_2D);
