@@ -15,6 +15,14 @@ GLint StorageOf(PixelFormat format) {
   return format == PixelFormat::R8 ? GL_R8 : format == PixelFormat::Rgb8 ? GL_RGB8 : GL_RGBA8;
 }
 
+/// Builds the bound texture's halved copies. The software driver draws them, and if it is still filling what came
+/// before, every later frame that samples the texture stops at its first draw with it until all before is filled, and
+/// is filled in two passes. Waiting for the driver here costs once, at upload.
+void GenerateMipmaps() {
+  glFinish();
+  glGenerateMipmap(GL_TEXTURE_2D);
+}
+
 }  // namespace
 
 Texture::Texture(Image image, TextureOptions options) : options(options) { Texture::SetImage(std::move(image)); }
@@ -70,7 +78,7 @@ void Texture::Upload() {
   glTexImage2D(GL_TEXTURE_2D, 0, StorageOf(image.format), width, height, 0, LayoutOf(image.format), GL_UNSIGNED_BYTE,
                image.Empty() ? nullptr : image.pixels.data());
   if (image.Empty()) UploadFromSource();
-  if (options.mipLevels > 0) glGenerateMipmap(GL_TEXTURE_2D);
+  if (options.mipLevels > 0) GenerateMipmaps();
   firstChangedRow = endChangedRow = 0;
 }
 
@@ -87,7 +95,7 @@ void Texture::UploadChangedRows() {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstChangedRow, width, endChangedRow - firstChangedRow, LayoutOf(image.format),
                   GL_UNSIGNED_BYTE, image.At(0, firstChangedRow));
-  if (options.mipLevels > 0) glGenerateMipmap(GL_TEXTURE_2D);
+  if (options.mipLevels > 0) GenerateMipmaps();
   firstChangedRow = endChangedRow = 0;
 }
 
