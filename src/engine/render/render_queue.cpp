@@ -1,6 +1,7 @@
 #include "engine/render/render_queue.h"
 
 #include <algorithm>
+#include <limits>
 #include <tuple>
 
 #include "engine/render/camera.h"
@@ -23,6 +24,12 @@ constexpr float BackFaceMargin = 1e-3f;
 /// Metres by which a vertex must lie beyond a side of the view to count as outside it.
 constexpr float OutsideMargin = 1e-3f;
 constexpr std::uint32_t NotMerged = ~std::uint32_t{0};
+constexpr float Everywhere = std::numeric_limits<float>::infinity();
+
+/// Whether two areas of the screen, in x and y, have a point in common.
+bool MeetOnScreen(const Bounds& a, const Bounds& b) {
+  return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+}
 
 /// Calls `add` with the corners of each run of used cells, in cells from the bottom left. Rows alike share their runs.
 void ForEachRunOfCells(const std::array<std::uint8_t, Sprite::Cells>& rows, const auto& add) {
@@ -58,7 +65,8 @@ bool RenderQueue::Item::IsDrawnBefore(const Item& other) const {
 void RenderQueue::Collect(const Camera& camera) {
   eye = camera.Trans().Position();
   axes = glm::mat3_cast(camera.Trans().Rotation());
-  const Mat4 rows = glm::transpose(camera.WorldToClip());
+  worldToClip = camera.WorldToClip();
+  const Mat4 rows = glm::transpose(worldToClip);
   for (int i = 0; i < 6; ++i) planes[i] = i % 2 ? rows[3] - rows[i / 2] : rows[3] + rows[i / 2];
   pixelsPerSlope = static_cast<float>(camera.PixelHeight()) / (2 * std::tan(glm::radians(camera.fieldOfView) / 2));
 
@@ -148,17 +156,35 @@ void RenderQueue::Draw(Painter& painter) {
           {item->material, nullptr, &item->mesh->Uploaded(), item->first, item->count, item->toWorld, item->tint});
     }
   }
+  for (std::size_t i = 0; i < strokes.size(); ++i) {
+    if (strokes[i].geometry != &merged) continue;
+    strokes[i].firstIndex = mergedIndices.size();
+    strokes[i].indexCount = batches[i].indices.size();
+    mergedIndices.insert(mergedIndices.end(), batches[i].indices.begin(), batches[i].indices.end());
+  }
   if (!mergedIndices.empty()) merged.Upload(mergedVertices, mergedIndices);
   for (const Painter::Stroke& stroke : strokes) painter.Draw(stroke);
 }
 
-void RenderQueue::Merge(const Item& item) {
-  Texture* texture = item.sprite ? item.sprite->texture.get() : nullptr;
-  if (strokes.empty() || strokes.back().geometry != &merged || strokes.back().material != item.material ||
-      strokes.back().texture != texture) {
-    strokes.push_back(
-        {.material = item.material, .texture = texture, .geometry = &merged, .firstIndex = mergedIndices.size()});
+Bounds RenderQueue::ScreenArea(std::size_t first) const {
+  // A pixel and a half of margin in clip space, for edges that the rasterizer rounds outwards.
+  constexpr float Margin = 0.01f;
+  Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+  for (const Vertex& vertex : std::span(mergedVertices).subspan(first)) {
+    const Vec4 clip = worldToClip * Vec4(vertex.position, 1);
+    // A corner near or behind the eye can reach anywhere once clipped.
+    if (!(clip.w > 1e-4f)) return {Vec3(-Everywhere), Vec3(Everywhere)};
+    const Vec2 onScreen = Vec2(clip) / clip.w;
+    low = glm::min(low, onScreen);
+    high = glm::max(high, onScreen);
   }
+  return {Vec3(low - Margin, 0), Vec3(high + Margin, 0)};
+}
+
+void RenderQueue::Merge(const Item& item) {
+  const std::size_t firstVertex = mergedVertices.size();
+  itemIndices.clear();
+  std::swap(itemIndices, mergedIndices);
   if (item.mesh) {
     MergeMesh(item);
   } else {
@@ -166,7 +192,31 @@ void RenderQueue::Merge(const Item& item) {
     const auto run = std::span(quadVertices).subspan(item.first, item.count);
     mergedVertices.insert(mergedVertices.end(), run.begin(), run.end());
   }
-  strokes.back().indexCount = mergedIndices.size() - strokes.back().firstIndex;
+  std::swap(itemIndices, mergedIndices);
+  if (itemIndices.empty()) return;
+  const Bounds area = ScreenArea(firstVertex);
+
+  // The item joins the latest draw call that it could share, as long as nothing drawn since then touches the pixels it
+  // touches: draw calls that meet no pixel in common may swap places without changing the picture.
+  Texture* texture = item.sprite ? item.sprite->texture.get() : nullptr;
+  std::size_t joins = strokes.size();
+  for (std::size_t i = strokes.size(); i-- > 0;) {
+    if (strokes[i].geometry != &merged) break;
+    if (strokes[i].material == item.material && strokes[i].texture == texture) {
+      joins = i;
+      break;
+    }
+    if (MeetOnScreen(batches[i].area, area)) break;
+  }
+  if (joins == strokes.size()) {
+    strokes.push_back({.material = item.material, .texture = texture, .geometry = &merged});
+    if (batches.size() < strokes.size()) batches.resize(strokes.size());
+    batches[joins].indices.clear();
+    batches[joins].area = area;
+  } else {
+    batches[joins].area.Encapsulate(area);
+  }
+  batches[joins].indices.insert(batches[joins].indices.end(), itemIndices.begin(), itemIndices.end());
 }
 
 void RenderQueue::MergeMesh(const Item& item) {

@@ -66,10 +66,19 @@ class RenderQueue {
   void AddQuadPart(Vec3 bottomLeft, Vec3 right, Vec3 up, PackedColor color, Vec2 from, Vec2 to);
   void Merge(const Item& item);
   void MergeMesh(const Item& item);
+  /// The part of the screen, in clip space, that the merged vertices from `first` on can touch.
+  Bounds ScreenArea(std::size_t first) const;
+
+  /// A draw call of merged geometry while the frame is put together: its own indices, and where on screen it draws.
+  struct Batch {
+    std::vector<std::uint32_t> indices;
+    Bounds area;
+  };
 
   Vec3 eye{0};
   glm::mat3 axes{1};
   std::array<Vec4, 6> planes{};
+  Mat4 worldToClip{1};
   float pixelsPerSlope = 1;
   bool usesDepth = false;
 
@@ -82,6 +91,9 @@ class RenderQueue {
   std::vector<std::uint32_t> newIndexOf;
   std::vector<std::uint8_t> outside;
   std::vector<Painter::Stroke> strokes;
+  /// Beside each stroke; only those that draw merged geometry use theirs. Kept to reuse their memory.
+  std::vector<Batch> batches;
+  std::vector<std::uint32_t> itemIndices;
   GeometryBuffer merged;
 };
 

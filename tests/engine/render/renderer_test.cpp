@@ -83,6 +83,25 @@ TEST_F(Rendering, AThousandSpritesAreOneDrawCallAndUnseenOnesAreNone) {
   EXPECT_EQ(Renderer::LastFrame().triangles, 2000);
 }
 
+TEST_F(Rendering, SpritesThatShareNoPixelsJoinAnEarlierDrawCallOfTheirAtlas) {
+  const Sprite* other = Sprite::Find("props/barrel");
+  ASSERT_NE(other->texture, Sprite::Find("particles/square")->texture);
+  AddSprite({-3, 0, 10}, Red, 0);
+  auto& between = AddSprite({0, 6, 10}, Green, 1);
+  between.sprite = other;
+  auto& right = AddSprite({3, 0, 10}, Blue, 2);
+  right.size = Vec2(2);
+  Shot();
+  EXPECT_EQ(Renderer::LastFrame().drawCalls, 2);
+
+  // Once the later square lies over the other atlas's sprite, it must stay after it.
+  between.Object().Trans().SetPosition({3, 0, 10});
+  const Image shot = Shot();
+  EXPECT_EQ(Renderer::LastFrame().drawCalls, 3);
+  EXPECT_EQ(PixelAt(shot, 0.8f, 0.5f), Blue);
+  EXPECT_EQ(PixelAt(shot, 0.2f, 0.5f), Red);
+}
+
 TEST_F(Rendering, ALargeSpriteLeavesOutItsEmptyCellsAndLooksTheSame) {
   const Sprite& ring = *Sprite::Find("particles/ring");
   ASSERT_TRUE(ring.HasEmptyCells());
