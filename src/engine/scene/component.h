@@ -111,6 +111,8 @@ class Component : public Tracked {
   bool started = false;
   bool dying = false;
   bool idleIn[PhaseCount] = {};
+  /// Whether it is in that phase's list. One that is not live leaves the lists, and comes back when it is live again.
+  bool listedIn[PhaseCount] = {true, true, true};
 };
 
 /// Makes the call on each created component of an active object. An exception in one is logged and the rest go on.

@@ -1,5 +1,7 @@
 #include "engine/scene/lifecycle.h"
 
+#include <algorithm>
+#include <limits>
 #include <typeindex>
 #include <unordered_map>
 
@@ -22,6 +24,9 @@ std::vector<Ref<Component>> waitingForStart;
 
 // These hold plain pointers: a destroyed component's memory stays until FreeTheDead has taken it out of them.
 std::array<std::vector<Component*>, 3> phaseLists;
+constexpr std::size_t NoWalk = std::numeric_limits<std::size_t>::max();
+/// Where each phase's walk through its list is, if one is under way.
+std::array<std::size_t, 3> walkedTo{NoWalk, NoWalk, NoWalk};
 std::unordered_map<std::type_index, std::vector<Component*>> componentsByClass;
 
 std::vector<DoomedObject> doomedObjects;
@@ -30,6 +35,15 @@ std::vector<std::unique_ptr<SceneObject>> deadObjects;
 std::vector<std::unique_ptr<Component>> deadComponents;
 
 void SortByAge(std::vector<Component*>& components) { std::ranges::sort(components, {}, &Component::CreationOrder); }
+
+/// Puts the component back into a phase's list, which is in the order of age. A walk under way then calls it in this
+/// pass if it is younger than the component being called, as if it had never left.
+void Rejoin(int phase, Component* component) {
+  std::vector<Component*>& list = phaseLists[phase];
+  const auto place = std::ranges::upper_bound(list, component->CreationOrder(), {}, &Component::CreationOrder);
+  if (walkedTo[phase] != NoWalk && static_cast<std::size_t>(place - list.begin()) <= walkedTo[phase]) ++walkedTo[phase];
+  list.insert(place, component);
+}
 
 std::vector<Component*> Living(const std::vector<Ref<Component>>& refs) {
   std::vector<Component*> living;
@@ -70,6 +84,12 @@ void Lifecycle::Refresh(Component& component) {
   const bool wanted = component.enabled && isPresent();
   if (wanted == component.live) return;
   component.live = wanted;
+  for (int phase = 0; phase < Component::PhaseCount && wanted; ++phase) {
+    if (!component.listedIn[phase] && !component.idleIn[phase]) {
+      component.listedIn[phase] = true;
+      Rejoin(phase, &component);
+    }
+  }
   if (wanted && !component.started) waitingForStart.push_back(component);
   Guard([&] { wanted ? component.OnEnable() : component.OnDisable(); }, &component);
 }
@@ -131,14 +151,26 @@ void Lifecycle::RunStarts() {
 void Lifecycle::RunPhase(Component::Phase phase, void (Component::*call)()) {
   RunStarts();
   std::vector<Component*>& list = phaseLists[phase];
-  bool anyIdle = false;
-  for (size_t i = 0; i < list.size(); ++i) {
+  bool anyToDrop = false;
+  for (std::size_t& i = walkedTo[phase] = 0; i < list.size(); ++i) {
     Component* component = list[i];
-    if (!component->live || !component->started) continue;
+    if (!component->live) {
+      anyToDrop = true;
+      continue;
+    }
+    if (!component->started) continue;
     Guard([&] { (component->*call)(); }, component);
-    anyIdle |= component->idleIn[phase];
+    anyToDrop |= component->idleIn[phase];
   }
-  if (anyIdle) std::erase_if(list, [&](Component* component) { return component->idleIn[phase]; });
+  walkedTo[phase] = NoWalk;
+  // Those that are not live wait outside the list, so that a scene full of parked objects costs nothing here.
+  if (anyToDrop) {
+    std::erase_if(list, [&](Component* component) {
+      if (component->live && !component->idleIn[phase]) return false;
+      component->listedIn[phase] = false;
+      return true;
+    });
+  }
 }
 
 void Lifecycle::RunPhysicsStep() { RunPhase(Component::PhysicsPhase, &Component::OnPhysicsStep); }

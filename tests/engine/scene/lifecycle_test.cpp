@@ -72,6 +72,28 @@ TEST(Lifecycle, AFrameRunsItsPhasesInOrder) {
                                  "end", "destroy"));
 }
 
+TEST(Lifecycle, ComponentsThatComeBackToLifeAreCalledAgainInOrderOfAge) {
+  auto& a = SceneObject::Create("a").Add<Witness>();
+  auto& b = SceneObject::Create("b").Add<Witness>();
+  auto& c = SceneObject::Create("c").Add<Witness>();
+  for (Witness* witness : {&a, &b, &c}) witness->atFrame = [witness] { calls.push_back(witness->Object().Name()); };
+  RunFrames(1);
+  TakeCalls();
+
+  // Away for some frames, then back: one from outside a frame, one woken by another's call in mid-frame.
+  a.Object().SetActive(false);
+  c.SetEnabled(false);
+  RunFrames(2);
+  EXPECT_THAT(TakeCalls(), ElementsAre("a.disable", "c.disable", "b", "b"));
+  b.atFrame = [&] {
+    calls.push_back("b");
+    c.SetEnabled(true);
+  };
+  a.Object().SetActive(true);
+  RunFrames(2);
+  EXPECT_THAT(TakeCalls(), ElementsAre("a.enable", "a", "b", "c.enable", "c", "a", "b", "c"));
+}
+
 TEST(Lifecycle, ATemplateStandsWholeBeforeItsComponentsAreCalled) {
   Witness* foundAtCreate = nullptr;
   SceneObject& root = SceneObject::Instantiate([&](SceneObject& object) {
