@@ -1,6 +1,7 @@
 #include "engine/render/render_queue.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <tuple>
 
@@ -42,6 +43,17 @@ void ForEachRunOfCells(const std::array<std::uint8_t, Sprite::Cells>& rows, cons
   }
 }
 
+/// Whether a triangle, its corners given in pixels, holds no pixel centre, so that it would colour no pixel of a
+/// picture with one sample each. A corner that is not a number keeps it.
+bool MissesEveryPixelCentre(Vec2 a, Vec2 b, Vec2 c) {
+  if (std::isnan(a.x) || std::isnan(b.x) || std::isnan(c.x)) return false;
+  // Well over how far the corners may be rounded, here and by the device.
+  constexpr float Margin = 1.f / 64;
+  const Vec2 low = glm::min(a, glm::min(b, c)) - Margin, high = glm::max(a, glm::max(b, c)) + Margin;
+  // The centres lie at whole numbers and a half: none lies between the two corners of the box in x or in y.
+  return glm::any(glm::greaterThan(glm::ceil(low - 0.5f), glm::floor(high - 0.5f)));
+}
+
 int QueueOf(const Material& material) {
   return material.renderQueue < 0 ? Material::OpaqueQueue : material.renderQueue;
 }
@@ -62,7 +74,9 @@ bool RenderQueue::Item::IsDrawnBefore(const Item& other) const {
          std::tuple(!other.CanBeMerged(), other.material, other.distance, other.serial);
 }
 
-void RenderQueue::Collect(const Camera& camera) {
+void RenderQueue::Collect(const Camera& camera, bool samplesCentres) {
+  samplesPixelCentres = samplesCentres;
+  viewPixels = Vec2(camera.PixelWidth(), camera.PixelHeight());
   eye = camera.Trans().Position();
   axes = glm::mat3_cast(camera.Trans().Rotation());
   worldToClip = camera.WorldToClip();
@@ -238,6 +252,15 @@ void RenderQueue::MergeMesh(const Item& item) {
     if (glm::dot(Vec3(planes[i]), centre) - glm::dot(glm::abs(Vec3(planes[i])), reach) + planes[i].w < 0)
       sidesCrossed |= 1 << i;
   }
+  // Where each vertex lands in the picture, in pixels; not a number when it is too near the eye's plane to tell.
+  if (samplesPixelCentres) {
+    pixelPositions.resize(vertices.size());
+    for (std::size_t v = 0; v < vertices.size(); ++v) {
+      const Vec4 clip = worldToClip * Vec4(worldPositions[v], 1);
+      pixelPositions[v] = clip.w > 1e-4f ? (Vec2(clip) / clip.w * 0.5f + 0.5f) * viewPixels
+                                         : Vec2(std::numeric_limits<float>::quiet_NaN());
+    }
+  }
   outside.assign(vertices.size(), 0);
   if (sidesCrossed) {
     for (int i = 0; i < 6; ++i) {
@@ -279,6 +302,11 @@ void RenderQueue::MergeMesh(const Item& item) {
       const Vec3 facing = glm::cross(b - a, c - a), towardsEye = eye - a;
       if (glm::dot(facing, towardsEye) < -BackFaceMargin * glm::length(facing) * glm::length(towardsEye)) continue;
     }
+    // Far away, many triangles fall between the pixels' centres. The device would colour nothing for them, but setting
+    // each up costs it about as much as one that it draws.
+    if (samplesPixelCentres &&
+        MissesEveryPixelCentre(pixelPositions[corners[0]], pixelPositions[corners[1]], pixelPositions[corners[2]]))
+      continue;
     for (const std::uint32_t corner : corners) mergedIndices.push_back(indexOf(corner));
   }
 }

@@ -17,8 +17,9 @@ struct Sprite;
 /// What one camera sees: collected, sorted, and merged into as few draw calls as the order allows.
 class RenderQueue {
  public:
-  /// Starts afresh with everything enabled on the camera's layers.
-  void Collect(const Camera& camera);
+  /// Starts afresh with everything enabled on the camera's layers. With `samplesPixelCentres`, the picture it is drawn
+  /// into has one sample a pixel, at its centre, and merged triangles that hold no centre are left out.
+  void Collect(const Camera& camera, bool samplesPixelCentres = false);
   /// Whether anything collected writes depth; a 2D view does not, and is spared the depth buffer.
   bool UsesDepth() const { return usesDepth; }
   void Draw(Painter& painter);
@@ -80,6 +81,8 @@ class RenderQueue {
   std::array<Vec4, 6> planes{};
   Mat4 worldToClip{1};
   float pixelsPerSlope = 1;
+  Vec2 viewPixels{1, 1};
+  bool samplesPixelCentres = false;
   bool usesDepth = false;
 
   std::vector<Item> items;
@@ -88,6 +91,7 @@ class RenderQueue {
   std::vector<Vertex> mergedVertices;
   std::vector<std::uint32_t> mergedIndices;
   std::vector<Vec3> worldPositions;
+  std::vector<Vec2> pixelPositions;
   std::vector<std::uint32_t> newIndexOf;
   std::vector<std::uint8_t> outside;
   std::vector<Painter::Stroke> strokes;

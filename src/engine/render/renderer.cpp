@@ -123,8 +123,10 @@ Image Renderer::Screenshot(const DrawList& overlay) {
 void Renderer::DrawCamera(Camera& camera) {
   if (!device) return;
   camera.OnPreRender.Raise();
-  device->queue.Collect(camera);
-  if (qualityLevel >= HighQuality && CoversScreen(&camera)) {
+  const bool smooth = qualityLevel >= HighQuality && CoversScreen(&camera);
+  const bool multisampled = smooth || (camera.targetTexture && camera.targetTexture->AntiAliasing() > 1);
+  device->queue.Collect(camera, !multisampled);
+  if (smooth) {
     const int depthBits = device->queue.UsesDepth() ? DepthBits : 0;
     const auto smooth = RenderTexture::Temporary(Screen::Width(), Screen::Height(), depthBits, HighQualitySamples);
     DrawView(camera, smooth.get());

@@ -156,6 +156,30 @@ TEST_F(Rendering, OnlyTheTrianglesOfAMeshThatReachIntoViewAreSent) {
   EXPECT_EQ(Renderer::LastFrame().triangles, 2);
 }
 
+TEST_F(Rendering, TrianglesThatHoldNoPixelCentreAreLeftOutUnlessEachPixelHasSeveralSamples) {
+  // At z = 10 a metre is 10 pixels and the view's centre is pixel (50, 100).
+  std::vector<Vertex> corners;
+  const auto add = [&](std::initializer_list<Vec3> points) {
+    for (const Vec3& point : points) corners.push_back({point, Green});
+  };
+  add({{-2, -2, 10}, {-2, 2, 10}, {2, 2, 10}, {2, -2, 10}});
+  // A speck between the centres of pixel (80, 100) and its neighbours.
+  add({{3.006f, 0.006f, 10}, {3.006f, 0.009f, 10}, {3.009f, 0.009f, 10}});
+  // A wall off to the left that reaches behind the eye: its two corners in front both land on x = 10, between centres.
+  add({{-4, -1, 10}, {-4, 1, 10}, {-4, 0, -10}});
+  const std::vector<std::uint32_t> indices{0, 1, 2, 0, 2, 3, 4, 5, 6, 7, 9, 8, 8, 9, 7};
+  At({}).Add<MeshRenderer>(Mesh::Create(corners, indices), Material::Unlit());
+
+  const Image normal = Shot();
+  EXPECT_EQ(Renderer::LastFrame().triangles, 3);
+  EXPECT_EQ(PixelAt(normal, 0.03f, 0.5f), Green);
+  Renderer::SetQualityLevel(Renderer::HighQuality);
+  EXPECT_EQ(PixelAt(Shot(), 0.03f, 0.5f), Green);
+  // The speck is kept, and the screenshot adds the two of pasting the multisampled picture.
+  EXPECT_EQ(Renderer::LastFrame().triangles, 4 + 2);
+  Renderer::SetQualityLevel(Renderer::NormalQuality);
+}
+
 TEST_F(Rendering, SunFogAndSkyComeFromTheEnvironment) {
   Lighting& lighting = At({}).Add<Environment>().lighting;
   lighting = {.towardsSun{0, 0, -2},
