@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+
 #include "engine/platform/screen.h"
 #include "engine/render/geometry_buffer.h"
 #include "engine/render/material.h"
@@ -11,6 +13,9 @@
 
 namespace engine {
 namespace {
+
+/// About 2,000 triangles, which take the software rasterizer over half a millisecond to set up.
+constexpr std::size_t IndicesPerPart = 6000;
 
 void SetCapability(GLenum capability, bool enabled) { (enabled ? glEnable : glDisable)(capability); }
 
@@ -124,10 +129,21 @@ void Painter::Draw(const Stroke& stroke) {
   ApplyProperties(program, material, stroke.texture);
   glUniformMatrix4fv(program.Location(ShaderProgram::ObjectToWorld), 1, GL_FALSE, &stroke.objectToWorld[0].x);
   SetUniform(program.Location(ShaderProgram::ObjectTint), stroke.tint);
-  stroke.geometry->Draw(stroke.firstIndex, stroke.indexCount);
-  ++statistics.drawCalls;
+  // Only a stroke of several times that many is cut, and the device flushed after each part: the parts cost extra draw
+  // calls, and each flush a pause of the device's threads.
+  const bool cut = stroke.indexCount > 2 * IndicesPerPart;
+  for (std::size_t done = 0; done < stroke.indexCount;) {
+    // The parts are whole triangles.
+    const std::size_t count = cut ? std::min(stroke.indexCount - done, IndicesPerPart) : stroke.indexCount;
+    stroke.geometry->Draw(stroke.firstIndex + done, count);
+    if (cut) Flush();
+    ++statistics.drawCalls;
+    done += count;
+  }
   statistics.triangles += static_cast<int>(stroke.indexCount / 3);
 }
+
+void Painter::Flush() { glFlush(); }
 
 void Painter::ApplyState(const Material& material, bool mirrored) const {
   const GLenum source = ToBlendFunction(material.GetInt("_SrcBlend")),

@@ -77,9 +77,8 @@ void DrawEverything(const std::function<const DrawList&()>& collectOverlay, Rend
   painter.ClearSideBars();
   if (std::ranges::none_of(cameras, CoversScreen)) painter.Clear(Color{0, 0, 0, 1}, false);
   for (Camera* camera : cameras) Renderer::DrawCamera(*camera);
-  // A software rasterizer fills pixels only once it is flushed, and sets up each triangle on this thread: flushed
-  // here, it fills in the cameras' pictures while the interface is collected and its triangles are set up.
-  glFlush();
+  // Flushed here, the device fills in the cameras' pictures while the interface is collected and set up.
+  painter.Flush();
   Renderer::DrawOverlay(collectOverlay());
   device->screen = nullptr;
 }
