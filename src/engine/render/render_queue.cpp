@@ -1,7 +1,6 @@
 #include "engine/render/render_queue.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <tuple>
 
@@ -26,6 +25,11 @@ constexpr float BackFaceMargin = 1e-3f;
 constexpr float OutsideMargin = 1e-3f;
 constexpr std::uint32_t NotMerged = ~std::uint32_t{0};
 constexpr float Everywhere = std::numeric_limits<float>::infinity();
+/// A pixel and a half of margin in clip space around what a draw call touches, for edges rounded outwards.
+constexpr float AreaMargin = 0.01f;
+/// Stand for a vertex not yet put on screen, and for one too near the eye's plane to put there.
+constexpr float Unprojected = std::numeric_limits<float>::max();
+constexpr float NearTheEye = std::numeric_limits<float>::lowest();
 
 /// Whether two areas of the screen, in x and y, have a point in common.
 bool MeetOnScreen(const Bounds& a, const Bounds& b) {
@@ -44,9 +48,8 @@ void ForEachRunOfCells(const std::array<std::uint8_t, Sprite::Cells>& rows, cons
 }
 
 /// Whether a triangle, its corners given in pixels, holds no pixel centre, so that it would colour no pixel of a
-/// picture with one sample each. A corner that is not a number keeps it.
+/// picture with one sample each.
 bool MissesEveryPixelCentre(Vec2 a, Vec2 b, Vec2 c) {
-  if (std::isnan(a.x) || std::isnan(b.x) || std::isnan(c.x)) return false;
   // Well over how far the corners may be rounded, here and by the device.
   constexpr float Margin = 1.f / 64;
   const Vec2 low = glm::min(a, glm::min(b, c)) - Margin, high = glm::max(a, glm::max(b, c)) + Margin;
@@ -181,8 +184,6 @@ void RenderQueue::Draw(Painter& painter) {
 }
 
 Bounds RenderQueue::ScreenArea(std::size_t first) const {
-  // A pixel and a half of margin in clip space, for edges that the rasterizer rounds outwards.
-  constexpr float Margin = 0.01f;
   Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
   for (const Vertex& vertex : std::span(mergedVertices).subspan(first)) {
     const Vec4 clip = worldToClip * Vec4(vertex.position, 1);
@@ -192,7 +193,7 @@ Bounds RenderQueue::ScreenArea(std::size_t first) const {
     low = glm::min(low, onScreen);
     high = glm::max(high, onScreen);
   }
-  return {Vec3(low - Margin, 0), Vec3(high + Margin, 0)};
+  return {Vec3(low - AreaMargin, 0), Vec3(high + AreaMargin, 0)};
 }
 
 void RenderQueue::Merge(const Item& item) {
@@ -208,7 +209,7 @@ void RenderQueue::Merge(const Item& item) {
   }
   std::swap(itemIndices, mergedIndices);
   if (itemIndices.empty()) return;
-  const Bounds area = ScreenArea(firstVertex);
+  const Bounds area = item.mesh ? meshArea : ScreenArea(firstVertex);
 
   // The item joins the latest draw call that it could share, as long as nothing drawn since then touches the pixels it
   // touches: draw calls that meet no pixel in common may swap places without changing the picture.
@@ -252,15 +253,6 @@ void RenderQueue::MergeMesh(const Item& item) {
     if (glm::dot(Vec3(planes[i]), centre) - glm::dot(glm::abs(Vec3(planes[i])), reach) + planes[i].w < 0)
       sidesCrossed |= 1 << i;
   }
-  // Where each vertex lands in the picture, in pixels; not a number when it is too near the eye's plane to tell.
-  if (samplesPixelCentres) {
-    pixelPositions.resize(vertices.size());
-    for (std::size_t v = 0; v < vertices.size(); ++v) {
-      const Vec4 clip = worldToClip * Vec4(worldPositions[v], 1);
-      pixelPositions[v] = clip.w > 1e-4f ? (Vec2(clip) / clip.w * 0.5f + 0.5f) * viewPixels
-                                         : Vec2(std::numeric_limits<float>::quiet_NaN());
-    }
-  }
   outside.assign(vertices.size(), 0);
   if (sidesCrossed) {
     for (int i = 0; i < 6; ++i) {
@@ -286,6 +278,20 @@ void RenderQueue::MergeMesh(const Item& item) {
     }
     return newIndexOf[index];
   };
+  // Where each vertex lands on screen, in clip space, worked out only for the triangles that pass the other tests.
+  screenPositions.assign(vertices.size(), Vec2(Unprojected));
+  const auto onScreen = [&](std::uint32_t index) {
+    Vec2& position = screenPositions[index];
+    if (position.x == Unprojected) {
+      const Vec4 clip = worldToClip * Vec4(worldPositions[index], 1);
+      position = clip.w > 1e-4f ? Vec2(clip) / clip.w : Vec2(NearTheEye);
+    }
+    return position;
+  };
+  const auto inPixels = [&](Vec2 position) { return (position * 0.5f + 0.5f) * viewPixels; };
+  Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+  bool reachesEverywhere = false;
+
   const bool cullsBackFaces = !item.material->twoSided;
   const auto indices = std::span(item.mesh->Indices()).subspan(item.first, item.count);
   for (std::size_t n = 0; n + 2 < indices.size(); n += 3) {
@@ -300,15 +306,29 @@ void RenderQueue::MergeMesh(const Item& item) {
     // clearly face away are left out, so that rounding never drops one that the device would draw.
     if (cullsBackFaces) {
       const Vec3 facing = glm::cross(b - a, c - a), towardsEye = eye - a;
-      if (glm::dot(facing, towardsEye) < -BackFaceMargin * glm::length(facing) * glm::length(towardsEye)) continue;
+      // The cosine between the two is below -BackFaceMargin; compared squared, for speed.
+      const float along = glm::dot(facing, towardsEye);
+      if (along < 0 &&
+          along * along > BackFaceMargin * BackFaceMargin * glm::dot(facing, facing) * glm::dot(towardsEye, towardsEye))
+        continue;
     }
+    const Vec2 ends[] = {onScreen(corners[0]), onScreen(corners[1]), onScreen(corners[2])};
+    const bool nearTheEye = ends[0].x == NearTheEye || ends[1].x == NearTheEye || ends[2].x == NearTheEye;
     // Far away, many triangles fall between the pixels' centres. The device would colour nothing for them, but setting
     // each up costs it about as much as one that it draws.
-    if (samplesPixelCentres &&
-        MissesEveryPixelCentre(pixelPositions[corners[0]], pixelPositions[corners[1]], pixelPositions[corners[2]]))
+    if (samplesPixelCentres && !nearTheEye &&
+        MissesEveryPixelCentre(inPixels(ends[0]), inPixels(ends[1]), inPixels(ends[2])))
       continue;
     for (const std::uint32_t corner : corners) mergedIndices.push_back(indexOf(corner));
+    // A corner near or behind the eye can reach anywhere once clipped.
+    reachesEverywhere = reachesEverywhere || nearTheEye;
+    for (const Vec2& end : ends) {
+      low = glm::min(low, end);
+      high = glm::max(high, end);
+    }
   }
+  meshArea = reachesEverywhere ? Bounds{Vec3(-Everywhere), Vec3(Everywhere)}
+                               : Bounds{Vec3(low - AreaMargin, 0), Vec3(high + AreaMargin, 0)};
 }
 
 }  // namespace engine

@@ -91,7 +91,9 @@ class RenderQueue {
   std::vector<Vertex> mergedVertices;
   std::vector<std::uint32_t> mergedIndices;
   std::vector<Vec3> worldPositions;
-  std::vector<Vec2> pixelPositions;
+  std::vector<Vec2> screenPositions;
+  /// What the mesh that `MergeMesh` merged last touches on screen, in clip space.
+  Bounds meshArea;
   std::vector<std::uint32_t> newIndexOf;
   std::vector<std::uint8_t> outside;
   std::vector<Painter::Stroke> strokes;
