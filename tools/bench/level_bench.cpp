@@ -3,6 +3,9 @@
 #include <GLES3/gl3.h>
 #include <malloc.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "content/rigs/rig_switch.h"
 #include "engine/engine.h"
 #include "engine/platform/screen.h"
@@ -31,6 +34,8 @@ constexpr double SecondsOnMenu = 3, SecondsOnResults = 6;
 /// Runs of each level before the heap is first read: what the process fills once grows in steps of a few MiB over
 /// its first thirty or so runs, and then stays level.
 constexpr int WarmUpRunsPerLevel = 25;
+/// Readings of the heap, a frame apart, of which growth takes the least.
+constexpr int HeapReadings = 3;
 
 playtest::Options OptionsFor(const test::TempFolder& folder, bool highQuality) {
   test::WriteSave(folder, SaveOnLevel(1, highQuality));
@@ -149,8 +154,15 @@ double LevelBench::GrowthOver(int runs, const std::vector<int>& levels) {
     }
     GoTo(levels.front());
     LeaveOnlyWhatIsDrawn();
-    const struct mallinfo2 heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+    // The least over a few frames: a block that the driver holds for a frame or two would otherwise count as growth,
+    // or, held at the first reading, as shrinking. What leaks stays in every reading.
+    double least = std::numeric_limits<double>::max();
+    for (int reading = 0; reading < HeapReadings; ++reading) {
+      DrawToTheEnd();
+      const struct mallinfo2 heap = mallinfo2();
+      least = std::min(least, static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20));
+    }
+    return least;
   };
   const double warmedUp = inUseAfter(WarmUpRunsPerLevel * levels.size());
   return inUseAfter(runs) - warmedUp;
