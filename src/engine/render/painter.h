@@ -46,7 +46,7 @@ class Painter {
   void ClearClip();
 
   void SetView(const View& value);
-  /// A stroke of many thousand triangles goes to the device in parts, flushed in between (see `Flush`).
+  /// A stroke of many thousand triangles goes to the device in parts, each flushed (see `Flush`).
   void Draw(const Stroke& stroke);
   /// Lets the device start filling what was drawn so far. A software rasterizer fills nothing before, and it sets up
   /// each triangle on this thread: flushed now and then, it fills what came before while the rest is set up.

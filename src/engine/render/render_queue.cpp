@@ -47,6 +47,18 @@ void ForEachRunOfCells(const std::array<std::uint8_t, Sprite::Cells>& rows, cons
   }
 }
 
+/// Where a point lands on screen, in clip space; `NearTheEye` in x and y when it is too near the eye's plane to tell.
+Vec2 OnScreen(const Mat4& worldToClip, Vec3 point) {
+  const Vec4 clip = worldToClip * Vec4(point, 1);
+  return clip.w > 1e-4f ? Vec2(clip) / clip.w : Vec2(NearTheEye);
+}
+
+/// The part of the screen between two corners in clip space, with a margin.
+Bounds AreaBetween(Vec2 low, Vec2 high) { return {Vec3(low - AreaMargin, 0), Vec3(high + AreaMargin, 0)}; }
+
+/// A point near or behind the eye can reach anywhere once clipped.
+constexpr Bounds Anywhere{Vec3(-Everywhere), Vec3(Everywhere)};
+
 /// Whether a triangle, its corners given in pixels, holds no pixel centre, so that it would colour no pixel of a
 /// picture with one sample each.
 bool MissesEveryPixelCentre(Vec2 a, Vec2 b, Vec2 c) {
@@ -186,14 +198,12 @@ void RenderQueue::Draw(Painter& painter) {
 Bounds RenderQueue::ScreenArea(std::size_t first) const {
   Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
   for (const Vertex& vertex : std::span(mergedVertices).subspan(first)) {
-    const Vec4 clip = worldToClip * Vec4(vertex.position, 1);
-    // A corner near or behind the eye can reach anywhere once clipped.
-    if (!(clip.w > 1e-4f)) return {Vec3(-Everywhere), Vec3(Everywhere)};
-    const Vec2 onScreen = Vec2(clip) / clip.w;
-    low = glm::min(low, onScreen);
-    high = glm::max(high, onScreen);
+    const Vec2 corner = OnScreen(worldToClip, vertex.position);
+    if (corner.x == NearTheEye) return Anywhere;
+    low = glm::min(low, corner);
+    high = glm::max(high, corner);
   }
-  return {Vec3(low - AreaMargin, 0), Vec3(high + AreaMargin, 0)};
+  return AreaBetween(low, high);
 }
 
 void RenderQueue::Merge(const Item& item) {
@@ -282,10 +292,7 @@ void RenderQueue::MergeMesh(const Item& item) {
   screenPositions.assign(vertices.size(), Vec2(Unprojected));
   const auto onScreen = [&](std::uint32_t index) {
     Vec2& position = screenPositions[index];
-    if (position.x == Unprojected) {
-      const Vec4 clip = worldToClip * Vec4(worldPositions[index], 1);
-      position = clip.w > 1e-4f ? Vec2(clip) / clip.w : Vec2(NearTheEye);
-    }
+    if (position.x == Unprojected) position = OnScreen(worldToClip, worldPositions[index]);
     return position;
   };
   const auto inPixels = [&](Vec2 position) { return (position * 0.5f + 0.5f) * viewPixels; };
@@ -320,15 +327,13 @@ void RenderQueue::MergeMesh(const Item& item) {
         MissesEveryPixelCentre(inPixels(ends[0]), inPixels(ends[1]), inPixels(ends[2])))
       continue;
     for (const std::uint32_t corner : corners) mergedIndices.push_back(indexOf(corner));
-    // A corner near or behind the eye can reach anywhere once clipped.
     reachesEverywhere = reachesEverywhere || nearTheEye;
     for (const Vec2& end : ends) {
       low = glm::min(low, end);
       high = glm::max(high, end);
     }
   }
-  meshArea = reachesEverywhere ? Bounds{Vec3(-Everywhere), Vec3(Everywhere)}
-                               : Bounds{Vec3(low - AreaMargin, 0), Vec3(high + AreaMargin, 0)};
+  meshArea = reachesEverywhere ? Anywhere : AreaBetween(low, high);
 }
 
 }  // namespace engine
