@@ -9,6 +9,7 @@ namespace engine {
 void DrawList::Clear() {
   for (Batch& batch : batches) {
     batch.texture.reset();
+    batch.rounded = false;
     batch.vertices.clear();
     batch.indices.clear();
     batch.covered.clear();
@@ -66,7 +67,13 @@ DrawList::Batch* DrawList::AddCorners(std::span<const Corner> corners, const std
 
   Batch& batch = BatchFor(area, clip, texture, shading);
   batch.covered.push_back(area);
-  for (const Corner& corner : corners) batch.vertices.push_back({Vec3(corner.position, 0), corner.color, corner.uv});
+  // A plain shape has no use for texture coordinates, which carry the band instead.
+  for (const Corner& corner : corners) {
+    const Rounding& rounding = corner.rounding;
+    batch.rounded = batch.rounded || rounding.radius > 0;
+    batch.vertices.push_back({Vec3(corner.position, 0), corner.color, texture ? corner.uv : Vec2(rounding.band, 0),
+                              Vec3(rounding.beyondCentre, rounding.radius)});
+  }
   return &batch;
 }
 

@@ -24,16 +24,29 @@ class DrawList {
     Glyph,    ///< The vertex colour, with the coverage in a single-channel texture.
   };
 
+  /// Rounds off a picture or a plain shape in the device, which spares the triangles of a curved outline. A shape
+  /// is cut up at the centres of its corners' circles, so that in each piece the nearest corner is the same.
+  struct Rounding {
+    /// How far the point lies beyond the nearest corner's centre, in pixels, each axis counted outwards.
+    Vec2 beyondCentre{-1e4f, -1e4f};
+    float radius = 0;
+    /// Above 0, only a band this wide along the edge is drawn. Plain shapes only.
+    float band = 0;
+  };
+
   struct Corner {
     Vec2 position{0, 0};
     Vec2 uv{0, 0};  ///< (0, 0) is the texture's top left, for render textures too.
     PackedColor color{};
+    /// The default leaves the shape as its triangles are; the edge fades out over a pixel.
+    Rounding rounding{};
   };
 
   /// What one draw call draws.
   struct Batch {
     std::shared_ptr<Texture> texture;
     Shading shading = Shading::Picture;
+    bool rounded = false;  ///< Whether any of its corners is rounded off.
     std::optional<Rect> clip;
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;

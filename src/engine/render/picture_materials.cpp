@@ -20,6 +20,20 @@ const Material& Blended() {
   return material;
 }
 
+const Material& RoundedPicture() {
+  static const Material material = Textured(Material::FlatBlended(), "ROUNDED");
+  return material;
+}
+
+const Material& RoundedShape() {
+  static const Material material = [] {
+    Material shape = *Material::FlatBlended();
+    shape.EnableKeyword("ROUNDED");
+    return shape;
+  }();
+  return material;
+}
+
 const Material& Additive() {
   static const Material material = Textured(Material::Additive());
   return material;

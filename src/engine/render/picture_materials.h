@@ -8,6 +8,9 @@ class Material;
 namespace picture_materials {
 
 const Material& Blended();
+/// For the interface's shapes and pictures whose corners the device rounds off.
+const Material& RoundedShape();
+const Material& RoundedPicture();
 const Material& Additive();
 const Material& Glyph();
 /// Overwrites its target.

@@ -64,6 +64,12 @@ void DrawView(const Camera& camera, RenderTexture* target) {
   ++painter.statistics.passes;
 }
 
+const Material& OverlayMaterial(const DrawList::Batch& batch) {
+  if (!batch.texture) return batch.rounded ? picture_materials::RoundedShape() : *Material::FlatBlended();
+  if (batch.shading == DrawList::Shading::Glyph) return picture_materials::Glyph();
+  return batch.rounded ? picture_materials::RoundedPicture() : picture_materials::Blended();
+}
+
 bool CoversScreen(const Camera* camera) {
   return !camera->targetTexture && (camera->clear == Camera::Clear::Sky || camera->clear == Camera::Clear::Color);
 }
@@ -161,9 +167,7 @@ void Renderer::DrawOverlay(const DrawList& overlay) {
   std::size_t firstIndex = 0;
   for (const DrawList::Batch& batch : overlay.Batches()) {
     if (batch.clip) painter.SetClip(batch.clip->min, batch.clip->max);
-    const Material& material = !batch.texture                              ? *Material::FlatBlended()
-                               : batch.shading == DrawList::Shading::Glyph ? picture_materials::Glyph()
-                                                                           : picture_materials::Blended();
+    const Material& material = OverlayMaterial(batch);
     painter.Draw({.material = &material,
                   .texture = batch.texture.get(),
                   .geometry = &device->overlayGeometry,

@@ -6,9 +6,6 @@
 namespace engine::ui {
 namespace {
 
-constexpr uint32_t PointsPerCorner = 7;
-constexpr uint32_t PointsPerRing = 4 * PointsPerCorner;
-
 /// Maps a part of an image's sprite onto an area, in one of several shapes.
 class ImagePainter {
  public:
@@ -61,17 +58,16 @@ class ImagePainter {
     }
   }
 
-  void AddCorner(Vec2 position, Vec2 spriteFraction, float opacity = 1) {
-    Color color = image.color * Lerp(image.lowerTint, colors::White, (position.y - area.min.y) / area.Height());
-    color.a *= opacity;
-    corners.push_back(
-        {context.ToScreen(position), image.sprite ? image.sprite->Uv(spriteFraction) : Vec2(0), context.Faded(color)});
+  void AddCorner(Vec2 position, Vec2 spriteFraction, const DrawList::Rounding& rounding = {}) {
+    const Color color = image.color * Lerp(image.lowerTint, colors::White, (position.y - area.min.y) / area.Height());
+    corners.push_back({context.ToScreen(position), image.sprite ? image.sprite->Uv(spriteFraction) : Vec2(0),
+                       context.Faded(color), rounding});
   }
 
   /// The point given in fractions of the area.
-  void AddPoint(Vec2 fraction, float opacity = 1) {
+  void AddPoint(Vec2 fraction, const DrawList::Rounding& rounding = {}) {
     AddCorner(glm::mix(area.min, area.max, fraction), glm::mix(shown.min, shown.max, glm::clamp(fraction, 0.f, 1.f)),
-              opacity);
+              rounding);
   }
 
   void AddQuad(uint32_t a, uint32_t b, uint32_t c, uint32_t d) { indices.insert(indices.end(), {a, b, c, a, c, d}); }
@@ -112,44 +108,28 @@ class ImagePainter {
     for (uint32_t i = 2; i < corners.size(); ++i) indices.insert(indices.end(), {0, i - 1, i});
   }
 
-  /// Points all round the rounded edge, that far inside it. Returns the index of the first.
-  uint32_t AddRing(float inset, float opacity = 1) {
-    const auto first = static_cast<uint32_t>(corners.size());
-    const Vec2 size = area.Size();
-    const float radius = std::min({image.cornerRadius, size.x / 2, size.y / 2});
-    const Vec2 quadrants[] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
-    for (int quadrant = 0; quadrant < 4; ++quadrant) {
-      const Vec2 centre = size / 2.f + quadrants[quadrant] * (size / 2.f - radius);
-      for (uint32_t step = 0; step < PointsPerCorner; ++step) {
-        const float angle = (quadrant + step / (PointsPerCorner - 1.f)) * Pi / 2;
-        AddPoint((centre + Vec2(std::cos(angle), std::sin(angle)) * (radius - inset)) / size, opacity);
+  /// A grid of four by four points, between which the device rounds off the corners: the outer ones half a pixel
+  /// beyond the edge, for it fades out over a pixel, and the inner ones where the corners' curves end, or the band
+  /// inside them. A band leaves the middle out.
+  void AddRounded() {
+    const float pixels = context.PixelsPerUnit(), margin = 0.5f / pixels;
+    const Vec2 size = area.Size(), middle = size / 2.f;
+    const float radius = std::min({image.cornerRadius, middle.x, middle.y});
+    const bool banded = image.bandWidth > 0 && !image.sprite;
+    const Vec2 inset = glm::min(Vec2(banded ? std::max(radius, image.bandWidth + margin) : radius), middle);
+    const Vec2 places[] = {-Vec2(margin), inset, size - inset, size + margin};
+    const Vec2 beyond[] = {Vec2(radius + margin), radius - inset, radius - inset, Vec2(radius + margin)};
+    for (uint32_t y = 0; y < 4; ++y) {
+      for (uint32_t x = 0; x < 4; ++x) {
+        const DrawList::Rounding rounding{.beyondCentre = Vec2(beyond[x].x, beyond[y].y) * pixels,
+                                          .radius = radius * pixels,
+                                          .band = banded ? image.bandWidth * pixels : 0};
+        AddPoint(Vec2(places[x].x, places[y].y) / size, rounding);
+        if (x == 0 || y == 0 || (banded && x == 2 && y == 2)) continue;
+        const uint32_t last = y * 4 + x;
+        AddQuad(last, last - 1, last - 5, last - 4);
       }
     }
-    return first;
-  }
-
-  void JoinRings(uint32_t inner, uint32_t outer) {
-    for (uint32_t i = 0; i < PointsPerRing; ++i) {
-      const uint32_t next = (i + 1) % PointsPerRing;
-      AddQuad(inner + i, outer + i, outer + next, inner + next);
-    }
-  }
-
-  /// Each corner is a small fan of its own, for long thin triangles are slow to draw.
-  void FillRing(uint32_t ring) {
-    for (uint32_t start = ring; start < ring + PointsPerRing; start += PointsPerCorner) {
-      const uint32_t end = start + PointsPerCorner - 1;
-      for (uint32_t i = start + 1; i < end; ++i) indices.insert(indices.end(), {start, i, i + 1});
-      if (start != ring) AddQuad(ring, start - 1, start, end);
-    }
-  }
-
-  /// The edge fades out over one pixel.
-  void AddRounded() {
-    const float halfPixel = 0.5f / context.PixelsPerUnit();
-    const uint32_t edge = AddRing(halfPixel);
-    JoinRings(edge, AddRing(-halfPixel, 0));
-    image.bandWidth > 0 ? JoinRings(AddRing(image.bandWidth), edge) : FillRing(edge);
   }
 
   static inline std::vector<DrawList::Corner> corners;

@@ -23,7 +23,8 @@ class Image : public Graphic {
   float borderScale = 1;  ///< Canvas units per unit of the sprite's border.
   /// Rounds off a plain colour, or a picture that is neither sliced nor filled, in canvas units.
   float cornerRadius = 0;
-  /// Above 0, only a band this wide is drawn along a rounded edge: for a rim whose inside something else covers.
+  /// Above 0, only a band this wide is drawn along the rounded edge of a plain colour: for a rim whose inside something
+  /// else covers.
   float bandWidth = 0;
   /// Multiplies the colour more and more towards the lower edge.
   Color lowerTint;

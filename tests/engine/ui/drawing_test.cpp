@@ -67,7 +67,29 @@ TEST_F(InterfaceDrawing, SlicedAndRoundedCornersKeepTheirRadius) {
   sliced.sprite = Sprite::Find("ui/round_48");
   sliced.borderScale = 2;
   AddImage(root, Box({0, -300}, {800, 400}), Red).cornerRadius = 96;
+  // A rim: only a band along its rounded edge is drawn.
+  ui::Image& rim = AddImage(root, Box({0, 0}, {400, 160}), Blue);
+  rim.cornerRadius = 40;
+  rim.bandWidth = 20;
+  // A picture that is rounded off, turned a quarter round.
+  engine::Image whitePixels(4, 4);
+  std::ranges::fill(whitePixels.pixels, 255);
+  Sprite white;
+  white.texture = Texture::Create(whitePixels);
+  white.size = {4, 4};
+  ui::Image& turned = AddImage(root, Box({0, 700}, {400, 200}), colors::White);
+  turned.sprite = &white;
+  turned.cornerRadius = 90;
+  turned.Trans().SetLocalRotation(AngleAxis(90, axis::Forward));
   Shoot();
+  EXPECT_EQ(At({0, 0}), Pixel(colors::Black));
+  for (const Vec2& onBand : {Vec2(0, 70), Vec2(-190, 0), Vec2(160, -60)}) EXPECT_EQ(At(onBand), Pixel(Blue));
+  for (const Vec2& outside : {Vec2(195, 75), Vec2(-195, -75)}) EXPECT_EQ(At(outside), Pixel(colors::Black));
+  // Turned, it stands 200 wide and 400 high, with the corners' curves where they were.
+  EXPECT_EQ(At({95, 700}), Pixel(colors::White));
+  EXPECT_EQ(At({0, 895}), Pixel(colors::White));
+  EXPECT_EQ(At({95, 895}), Pixel(colors::Black));
+  EXPECT_EQ(At({150, 700}), Pixel(colors::Black));
   for (const float side : {1.f, -1.f}) {
     EXPECT_EQ(At({385, side * 485}), Pixel(colors::Black));
     EXPECT_EQ(At({355, side * 455}), Pixel(Red));
