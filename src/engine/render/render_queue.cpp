@@ -17,8 +17,6 @@ namespace {
 /// Up to this size, moving a mesh's vertices into the world each frame costs less than a draw call of its own.
 constexpr std::size_t MaxMergedVertices = 1500;
 constexpr float MinVisibleRadiusPixels = 0.6f;
-/// About what an extra quad costs to set up and bin, in pixels of a textured sprite.
-constexpr float PixelsPerExtraQuad = 256;
 /// The cosine, between a triangle's facing and the way to the eye, below which it surely faces away.
 constexpr float BackFaceMargin = 1e-3f;
 /// Metres by which a vertex must lie beyond a side of the view to count as outside it.
@@ -34,17 +32,6 @@ constexpr float NearTheEye = std::numeric_limits<float>::lowest();
 /// Whether two areas of the screen, in x and y, have a point in common.
 bool MeetOnScreen(const Bounds& a, const Bounds& b) {
   return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
-}
-
-/// Calls `add` with the corners of each run of used cells, in cells from the bottom left. Rows alike share their runs.
-void ForEachRunOfCells(const std::array<std::uint8_t, Sprite::Cells>& rows, const auto& add) {
-  for (int row = 0, top = 1; row < Sprite::Cells; row = top++) {
-    while (top < Sprite::Cells && rows[top] == rows[row]) ++top;
-    for (int column = 0, end = 0; column < Sprite::Cells; column = end) {
-      for (end = column + 1; end < Sprite::Cells && (rows[row] >> end & 1) == (rows[row] >> column & 1);) ++end;
-      if (rows[row] >> column & 1) add(Vec2(column, row), Vec2(end, top));
-    }
-  }
 }
 
 /// Where a point lands on screen, in clip space; `NearTheEye` in x and y when it is too near the eye's plane to tell.
@@ -156,17 +143,9 @@ void RenderQueue::AddSpriteQuad(Vec3 bottomLeft, Vec3 right, Vec3 up, PackedColo
   const Sprite& sprite = *items.back().sprite;
   if (!sprite.HasEmptyCells()) return AddQuad(bottomLeft, right, up, color);
   const float distance = glm::dot(bottomLeft + (right + up) * 0.5f - eye, axes[2]);
-  const Vec2 cellPixels = Vec2(glm::length(right), glm::length(up)) / float(Sprite::Cells) * pixelsPerSlope / distance;
-  int quads = 0, emptyCells = Sprite::Cells * Sprite::Cells;
-  ForEachRunOfCells(sprite.filledCells, [&](Vec2 from, Vec2 to) {
-    ++quads;
-    emptyCells -= static_cast<int>((to.x - from.x) * (to.y - from.y));
-  });
-  if (!(distance > 0) || emptyCells * cellPixels.x * cellPixels.y < (quads - 1) * PixelsPerExtraQuad)
-    return AddQuad(bottomLeft, right, up, color);
-  ForEachRunOfCells(sprite.filledCells, [&](Vec2 from, Vec2 to) {
-    AddQuadPart(bottomLeft, right, up, color, from / float(Sprite::Cells), to / float(Sprite::Cells));
-  });
+  const Vec2 pixels = Vec2(glm::length(right), glm::length(up)) * pixelsPerSlope / distance;
+  if (!(distance > 0) || !sprite.IsWorthCropping(pixels)) return AddQuad(bottomLeft, right, up, color);
+  sprite.ForEachFilledRun([&](Vec2 from, Vec2 to) { AddQuadPart(bottomLeft, right, up, color, from, to); });
 }
 
 void RenderQueue::Draw(Painter& painter) {

@@ -13,6 +13,8 @@
 namespace engine {
 namespace {
 
+/// About what an extra quad costs to set up and bin, in pixels of a textured sprite.
+constexpr float PixelsPerExtraQuad = 256;
 /// As many as the baker's padding allows.
 constexpr int AtlasMipLevels = 2;
 constexpr int TileMipLevels = 6;
@@ -71,6 +73,28 @@ const Sprite* Lookup(std::string_view name) {
 }
 
 }  // namespace
+
+void Sprite::ForEachFilledRun(const std::function<void(Vec2 from, Vec2 to)>& add) const {
+  for (int row = 0, top = 1; row < Cells; row = top++) {
+    while (top < Cells && filledCells[top] == filledCells[row]) ++top;
+    for (int column = 0, end = 0; column < Cells; column = end) {
+      const auto filled = [&](int cell) { return filledCells[row] >> cell & 1; };
+      for (end = column + 1; end < Cells && filled(end) == filled(column);) ++end;
+      if (filled(column)) add(Vec2(column, row) / float(Cells), Vec2(end, top) / float(Cells));
+    }
+  }
+}
+
+bool Sprite::IsWorthCropping(Vec2 pixels) const {
+  if (!HasEmptyCells()) return false;
+  int quads = 0;
+  float emptyShare = 1;
+  ForEachFilledRun([&](Vec2 from, Vec2 to) {
+    ++quads;
+    emptyShare -= (to.x - from.x) * (to.y - from.y);
+  });
+  return !(emptyShare * pixels.x * pixels.y < (quads - 1) * PixelsPerExtraQuad);
+}
 
 const Sprite* Sprite::Find(std::string_view name) {
   static std::set<std::string> reported;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,6 +47,11 @@ struct Sprite {
   /// For each row of cells from the bottom, the columns that hold anything, as bits from the left.
   std::array<std::uint8_t, Cells> filledCells = FullRows();
   bool HasEmptyCells() const { return filledCells != FullRows(); }
+  /// Calls `add` with the corners of each run of cells that hold anything, in fractions of the picture from its bottom
+  /// left. Rows alike share their runs.
+  void ForEachFilledRun(const std::function<void(Vec2 from, Vec2 to)>& add) const;
+  /// Whether, drawn this many pixels large, leaving out its empty cells saves more than the extra quads cost.
+  bool IsWorthCropping(Vec2 pixels) const;
 
  private:
   static constexpr std::array<std::uint8_t, Cells> FullRows() {

@@ -73,8 +73,18 @@ class ImagePainter {
   void AddQuad(uint32_t a, uint32_t b, uint32_t c, uint32_t d) { indices.insert(indices.end(), {a, b, c, a, c, d}); }
 
   void AddPlain() {
-    for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) AddPoint(corner * FilledShare());
-    AddQuad(0, 1, 2, 3);
+    const auto addPart = [&](Vec2 from, Vec2 to) {
+      const auto first = static_cast<uint32_t>(corners.size());
+      for (const Vec2& corner : {from, Vec2(from.x, to.y), to, Vec2(to.x, from.y)}) AddPoint(corner);
+      AddQuad(first, first + 1, first + 2, first + 3);
+    };
+    // A whole picture leaves out its empty cells where that saves filling.
+    const bool whole = image.sprite && image.fill == Image::Fill::None && shown == Rect{{0, 0}, {1, 1}};
+    if (whole && image.sprite->IsWorthCropping(area.Size() * context.PixelsPerUnit())) {
+      image.sprite->ForEachFilledRun(addPart);
+    } else {
+      addPart({0, 0}, FilledShare());
+    }
   }
 
   void AddSlices() {
