@@ -6,6 +6,7 @@
 #include "engine/platform/settings.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/routines.h"
 #include "engine/scene/scenes.h"
@@ -60,6 +61,13 @@ const DrawList& CollectOverlay() {
   return overlay;
 }
 
+/// The art is baked for the interface's reference size; a screen that shows it at half that or less takes the
+/// atlases halved, for it would draw from their halved copies anyway.
+void FitTexturesToTheScreen() {
+  const float scale = ui::Canvas::Scale();
+  Texture::SetHalvings(scale > 0 ? static_cast<int>(std::floor(std::log2(1 / scale) + 1e-3f)) : 0);
+}
+
 }  // namespace
 
 void Engine::RunFrame(double realSeconds, Drawing drawing) {
@@ -81,9 +89,15 @@ void Engine::RunFrame(double realSeconds, Drawing drawing) {
   Settings::EndFrame();
 }
 
-void Engine::Draw() { Renderer::DrawFrame(CollectOverlay); }
+void Engine::Draw() {
+  FitTexturesToTheScreen();
+  Renderer::DrawFrame(CollectOverlay);
+}
 
-Image Engine::Screenshot() { return Renderer::Screenshot(CollectOverlay()); }
+Image Engine::Screenshot() {
+  FitTexturesToTheScreen();
+  return Renderer::Screenshot(CollectOverlay());
+}
 
 void Engine::SetPaused(bool value) {
   if (std::exchange(paused, value) == value) return;

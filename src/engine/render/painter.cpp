@@ -43,7 +43,7 @@ Texture& White() {
   return white;
 }
 
-void ApplyProperties(const ShaderProgram& program, const Material& material, Texture* mainTexture) {
+void ApplyProperties(const ShaderProgram& program, const Material& material, Texture* mainTexture, bool inTheWorld) {
   using Type = ShaderProgram::Property::Type;
   int unit = 0;
   for (const auto& [name, type, location] : program.Properties()) {
@@ -54,6 +54,7 @@ void ApplyProperties(const ShaderProgram& program, const Material& material, Tex
     } else {
       Texture* texture = mainTexture && name == "_MainTex" ? mainTexture : material.GetTexture(name).get();
       glActiveTexture(GL_TEXTURE0 + unit);
+      if (texture && inTheWorld) texture->MarkDrawnInTheWorld();
       (texture ? *texture : White()).Bind();
       glUniform1i(location, unit++);
     }
@@ -126,7 +127,7 @@ void Painter::Draw(const Stroke& stroke) {
 
   ApplyState(material, glm::determinant(glm::mat3(stroke.objectToWorld)) < 0);
   ApplyView(program);
-  ApplyProperties(program, material, stroke.texture);
+  ApplyProperties(program, material, stroke.texture, !drawingInterface);
   glUniformMatrix4fv(program.Location(ShaderProgram::ObjectToWorld), 1, GL_FALSE, &stroke.objectToWorld[0].x);
   SetUniform(program.Location(ShaderProgram::ObjectTint), stroke.tint);
   // Only a stroke of several times that many is cut, and the device flushed after each part: the parts cost extra draw

@@ -53,6 +53,8 @@ class Painter {
   void Flush();
 
   Renderer::Statistics statistics;
+  /// While set, what is drawn is the interface, drawn at the canvas's scale; otherwise a camera's view.
+  bool drawingInterface = false;
 
  private:
   void ApplyState(const Material& material, bool mirrored) const;

@@ -153,6 +153,7 @@ void Renderer::DrawOverlay(const DrawList& overlay) {
   Painter& painter = device->painter;
   painter.Begin(device->screen);
   painter.SetView({.worldToClip = glm::orthoLH_NO<float>(0, Screen::Width(), 0, Screen::Height(), -1, 1)});
+  painter.drawingInterface = true;
   // The whole list goes up in one upload, and each batch draws its own range of it.
   std::vector<Vertex>& vertices = device->overlayVertices;
   std::vector<std::uint32_t>& indices = device->overlayIndices;
@@ -176,6 +177,7 @@ void Renderer::DrawOverlay(const DrawList& overlay) {
     firstIndex += batch.indices.size();
     painter.ClearClip();
   }
+  painter.drawingInterface = false;
   painter.End();
 }
 

@@ -23,15 +23,17 @@ std::map<std::string, Sprite, std::less<>> sprites;
 std::set<std::string, std::less<>> atlasesRead;
 std::vector<std::shared_ptr<Texture>> textures;
 
-std::shared_ptr<Texture> BakedTexture(const std::string& path, int width, int height, bool isTile) {
+std::shared_ptr<Texture> BakedTexture(const std::string& path, int width, int height, bool isTile, bool atFullScale) {
   const auto load = [path](int firstRow, Image& rows) {
     std::ifstream file(Resources::Path(path), std::ios::binary);
     file.seekg(std::streamoff{firstRow} * rows.width * rows.Channels());
     file.read(reinterpret_cast<char*>(rows.pixels.data()), std::ssize(rows.pixels));
     if (!file && firstRow == 0) Console::Error("Missing atlas '" + path + "'");
   };
-  const TextureOptions options{
-      .repeat = isTile, .mipLevels = isTile ? TileMipLevels : AtlasMipLevels, .premultiplied = true};
+  const TextureOptions options{.repeat = isTile,
+                               .mipLevels = isTile ? TileMipLevels : AtlasMipLevels,
+                               .premultiplied = true,
+                               .bakedForTheInterface = atFullScale};
   return textures.emplace_back(std::make_shared<Texture>(width, height, load, options));
 }
 
@@ -41,12 +43,17 @@ void ReadAtlas(const std::string& atlas) try {
   const std::string stem = "atlases/" + atlas;
   if (!Resources::Exists(stem + ".json")) return;
   const auto index = nlohmann::json::parse(Resources::Read(stem + ".json").value_or(""));
-  const auto shared = BakedTexture(stem + ".rgba", index.at("width"), index.at("height"), false);
+  // An atlas whose pictures all have a pixel per unit matches the interface's reference size.
+  bool atFullScale = true;
+  for (const auto& [name, facts] : index.at("sprites").items()) {
+    atFullScale = atFullScale && facts.at("pixels").at(2).get<float>() >= facts.at("size").at(0).get<float>();
+  }
+  const auto shared = BakedTexture(stem + ".rgba", index.at("width"), index.at("height"), false, atFullScale);
   for (const auto& [name, facts] : index.at("sprites").items()) {
     const auto [x, y, width, height] = facts.at("pixels").get<std::array<int, 4>>();
     const auto [left, bottom, right, top] = facts.at("border").get<std::array<float, 4>>();
     const auto texture =
-        facts.contains("tile") ? BakedTexture(stem + "." + name + ".rgba", width, height, true) : shared;
+        facts.contains("tile") ? BakedTexture(stem + "." + name + ".rgba", width, height, true, false) : shared;
     const Vec2 textureSize(texture->Width(), texture->Height());
     sprites[atlas + "/" + name] = {.name = atlas + "/" + name,
                                    .texture = texture,

@@ -23,7 +23,31 @@ void GenerateMipmaps() {
   glGenerateMipmap(GL_TEXTURE_2D);
 }
 
+/// A picture of half the size, each pixel the mean of four. The colours are premultiplied, so the mean is right.
+Image Halved(const Image& source) {
+  Image half(source.width / 2, source.height / 2, source.format);
+  const int channels = source.Channels();
+  for (int y = 0; y < half.height; ++y) {
+    const std::uint8_t *upper = source.At(0, 2 * y), *lower = source.At(0, 2 * y + 1);
+    std::uint8_t* out = half.At(0, y);
+    for (int x = 0; x < half.width * channels; ++x) {
+      const int left = (x / channels) * 2 * channels + x % channels, right = left + channels;
+      out[x] = static_cast<std::uint8_t>((upper[left] + upper[right] + lower[left] + lower[right] + 2) / 4);
+    }
+  }
+  return half;
+}
+
+Image Halved(Image image, int times) {
+  for (int i = 0; i < times; ++i) image = Halved(image);
+  return image;
+}
+
+int halvingsWanted = 0;
+
 }  // namespace
+
+void Texture::SetHalvings(int count) { halvingsWanted = std::max(count, 0); }
 
 Texture::Texture(Image image, TextureOptions options) : options(options) { Texture::SetImage(std::move(image)); }
 
@@ -58,8 +82,15 @@ void Texture::Update(int x, int y, const Image& patch) {
   endChangedRow = std::max(endChangedRow, end);
 }
 
+int Texture::Halvings() const {
+  int halvings = options.bakedForTheInterface && !drawnInTheWorld ? std::min(halvingsWanted, options.mipLevels) : 0;
+  while (halvings > 0 && (width % (1 << halvings) != 0 || height % (1 << halvings) != 0)) --halvings;
+  return halvings;
+}
+
 void Texture::Bind() {
   wasDrawn = true;
+  if (handle && uploadedHalvings != Halvings()) Unload();
   if (!handle) return Upload();
   glBindTexture(GL_TEXTURE_2D, handle.Id());
   if (firstChangedRow < endChangedRow) UploadChangedRows();
@@ -68,30 +99,38 @@ void Texture::Bind() {
 void Texture::Upload() {
   handle = GpuHandle(GpuHandle::Kind::Texture);
   glBindTexture(GL_TEXTURE_2D, handle.Id());
+  uploadedHalvings = Halvings();
+  const int mipLevels = options.mipLevels - uploadedHalvings;
   const GLint wrap = options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.mipLevels > 0 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, options.mipLevels);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipLevels > 0 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipLevels);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, StorageOf(image.format), width, height, 0, LayoutOf(image.format), GL_UNSIGNED_BYTE,
-               image.Empty() ? nullptr : image.pixels.data());
-  if (image.Empty()) UploadFromSource();
-  if (options.mipLevels > 0) GenerateMipmaps();
+  const Image halved = uploadedHalvings > 0 && !image.Empty() ? Halved(image, uploadedHalvings) : Image();
+  const Image& pixels = halved.Empty() ? image : halved;
+  glTexImage2D(GL_TEXTURE_2D, 0, StorageOf(image.format), width >> uploadedHalvings, height >> uploadedHalvings, 0,
+               LayoutOf(image.format), GL_UNSIGNED_BYTE, pixels.Empty() ? nullptr : pixels.pixels.data());
+  if (image.Empty()) UploadFromSource(uploadedHalvings);
+  if (mipLevels > 0) GenerateMipmaps();
   firstChangedRow = endChangedRow = 0;
 }
 
-void Texture::UploadFromSource() {
-  constexpr int StripHeight = 32;
-  for (int row = 0; row < height; row += StripHeight) {
-    Image strip(width, std::min(StripHeight, height - row));
+void Texture::UploadFromSource(int halvings) {
+  // A whole number of halvings' worth of rows at a time.
+  const int stripHeight = std::max(32, 1 << halvings);
+  for (int row = 0; row < height; row += stripHeight) {
+    Image strip(width, std::min(stripHeight, height - row));
     if (load) load(row, strip);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, width, strip.height, GL_RGBA, GL_UNSIGNED_BYTE, strip.pixels.data());
+    if (halvings > 0) strip = Halved(std::move(strip), halvings);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row >> halvings, strip.width, strip.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    strip.pixels.data());
   }
 }
 
 void Texture::UploadChangedRows() {
+  if (uploadedHalvings > 0) return Upload();
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstChangedRow, width, endChangedRow - firstChangedRow, LayoutOf(image.format),
                   GL_UNSIGNED_BYTE, image.At(0, firstChangedRow));

@@ -12,6 +12,9 @@ struct TextureOptions {
   bool repeat = false;         ///< Tiles outside 0..1 instead of stretching its edge.
   int mipLevels = 0;           ///< Halved copies kept for drawing it small.
   bool premultiplied = false;  ///< The given colours are already multiplied by their alpha.
+  /// Baked for the interface at its reference size, so that a smaller screen may take it halved (`SetHalvings`) as long
+  /// as only the interface draws it.
+  bool bakedForTheInterface = false;
 };
 
 /// A picture to draw with; (0, 0) is its top left and (1, 1) its bottom right.
@@ -28,6 +31,12 @@ class Texture {
 
   static std::shared_ptr<Texture> Create(Image image, TextureOptions options = {});
 
+  /// How many times the textures baked for the interface are halved before they reach the device, until a camera draws
+  /// them: one where the interface is drawn at half its reference size or less, which spares the device their largest
+  /// copy. Each stays within the halved copies it has, and its width and height must halve evenly. Those that change
+  /// are sent again when next drawn.
+  static void SetHalvings(int count);
+
   int Width() const { return width; }
   int Height() const { return height; }
 
@@ -42,6 +51,8 @@ class Texture {
   void Bind();
   /// Frees the device's copy; it is made again when next drawn.
   void Unload() { handle = {}; }
+  /// For the renderer: a camera draws it, at whatever size, so it is kept whole from now on.
+  void MarkDrawnInTheWorld() { drawnInTheWorld = true; }
   /// Whether it was drawn since the previous call.
   bool TakeWasDrawn() { return std::exchange(wasDrawn, false); }
 
@@ -49,8 +60,10 @@ class Texture {
   unsigned Id() const { return handle.Id(); }
 
  private:
+  /// How often this one is halved on the device, by `SetHalvings`.
+  int Halvings() const;
   void Upload();
-  void UploadFromSource();
+  void UploadFromSource(int halvings);
   void UploadChangedRows();
 
   int width = 0;
@@ -59,9 +72,11 @@ class Texture {
   Image image;
   RowSource load;
   GpuHandle handle;
+  int uploadedHalvings = 0;
   int firstChangedRow = 0;
   int endChangedRow = 0;
   bool wasDrawn = false;
+  bool drawnInTheWorld = false;
 };
 
 }  // namespace engine

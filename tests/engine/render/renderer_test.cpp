@@ -3,6 +3,9 @@
 #include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
@@ -247,6 +250,42 @@ TEST_F(Rendering, BothQualitiesReachTheWindowUpright) {
     EXPECT_EQ(at(150), Pixel(Red)) << level;
     EXPECT_EQ(at(50), Pixel(Blue)) << level;
   }
+}
+
+TEST_F(Rendering, AnInterfaceTextureIsHalvedOnASmallScreenUntilACameraDrawsIt) {
+  // Rows that alternate red and green in the upper half, and blue and white in the lower, read in strips.
+  const auto rows = [](int first, Image& strip) {
+    for (int y = 0; y < strip.height; ++y) {
+      const int row = first + y;
+      const Color color = row < 32 ? (row % 2 ? Green : Red) : (row % 2 ? colors::White : Blue);
+      for (int x = 0; x < strip.width; ++x) {
+        std::ranges::copy(
+            std::array{PackedColor(color).r, PackedColor(color).g, PackedColor(color).b, std::uint8_t{255}},
+            strip.At(x, y));
+      }
+    }
+  };
+  const auto texture = std::make_shared<Texture>(
+      4, 64, rows, TextureOptions{.mipLevels = 2, .premultiplied = true, .bakedForTheInterface = true});
+  overlay.AddRect({{0, 0}, {100, 200}}, colors::White, texture);
+  Texture::SetHalvings(1);
+  const Image halved = Shot();
+  EXPECT_EQ(PixelAt(halved, 0.5f, 0.8f), Pixel(128, 128, 0));
+  EXPECT_EQ(PixelAt(halved, 0.5f, 0.2f), Pixel(128, 128, 255));
+
+  auto material = std::make_shared<Material>(*Material::Flat());
+  material->EnableKeyword("TEXTURED");
+  material->SetTexture("_MainTex", texture);
+  At({0, 0, 10}).Add<MeshRenderer>(Square(colors::White), material);
+  // Whole again, the rows are told apart.
+  const Image whole = Shot();
+  int mostApart = 0;
+  for (float y = 0.7f; y < 0.9f; y += 0.01f) {
+    const Pixel pixel = PixelAt(whole, 0.5f, y);
+    mostApart = std::max(mostApart, std::abs(pixel.r - pixel.g));
+  }
+  EXPECT_GT(mostApart, 100);
+  Texture::SetHalvings(0);
 }
 
 TEST_F(Rendering, TheInterfaceIsClippedAndRegroupedWithoutChangingThePicture) {

@@ -25,7 +25,7 @@ void AddLevelList(SceneObject& managers) {
   auto& levels = managers.Add<LevelSelectController>();
   levels.levelParameters = LevelCatalog::Levels();
   levels.liveOpsSceneParameters = LevelCatalog::LiveOps();
-  levels.comingSoonSprite = Sprite::Find("ui/coming_soon");
+  levels.comingSoonSprite = Sprite::Find("levels/coming_soon");
 }
 
 /// The current level's number, name and best stars.
