@@ -147,7 +147,18 @@ TEST(Text, ChangesCaseFindsRightToLeftAndDigests) {
     EXPECT_FALSE(TextUtility::IsAnyCharacterRightToLeft(text));
   EXPECT_EQ(console.Count("Exception in Right-To-Left text validation."), 1);
 
-  EXPECT_EQ(CryptographyUtility::MD5(""), "d41d8cd98f00b204e9800998ecf8427e");
+  // Lengths on both sides of where the padding needs a second block.
+  const std::pair<std::string, const char*> digests[] = {
+      {"", "d41d8cd98f00b204e9800998ecf8427e"},
+      {"abc", "900150983cd24fb0d6963f7d28e17f72"},
+      {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
+      {std::string(55, 'a'), "ef1772b6dff9a122358552954ad0df65"},
+      {std::string(56, 'a'), "3b0c8ac703f828b04c6c197006d17218"},
+      {std::string(64, 'a'), "014842d480b571495a4a0363793f7367"},
+      {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
+       "57edf4a22be3c955ac49da2e2107b67a"},
+  };
+  for (const auto& [text, digest] : digests) EXPECT_EQ(CryptographyUtility::MD5(text), digest) << text.size();
 }
 
 }  // namespace
