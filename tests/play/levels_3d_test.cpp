@@ -4,6 +4,7 @@
 #include "engine/physics3d/physics_3d.h"
 #include "engine/render/camera.h"
 #include "game/driving/cameras/camera_move.h"
+#include "game/driving/readouts/distance_manager.h"
 #include "game/driving/triggers/finish_flag_2d.h"
 #include "game/driving/triggers/finish_trigger.h"
 #include "game/progression/cars/new_car_counter_manager.h"
@@ -39,9 +40,12 @@ struct Levels3D : test::Game3D, testing::WithParamInterface<Level> {
   /// Follows a started run to its results, and checks its way over the track and through the gates.
   void WatchRun() {
     float offTrack = 0, belowGround = 0, furthest = 0;
+    int leastDistanceShown = 0;
     ASSERT_TRUE(driver->Until(
         [&] {
           const Vec3 at = Car().Trans().Position();
+          if (auto* readout = DistanceManager::Instance())
+            leastDistanceShown = std::min(leastDistanceShown, readout->CurrentDistance());
           if (!Car().HasLaunched() && at.z < 0)
             offTrack = std::max(offTrack, std::abs(at.y - land->track.PointAt(at.z).y));
           if (Car().HasLanded()) belowGround = std::max(belowGround, land->terrain.HeightAt(at.x, at.z) - at.y);
@@ -50,6 +54,8 @@ struct Levels3D : test::Game3D, testing::WithParamInterface<Level> {
         },
         45));
     EXPECT_LT(offTrack, 0.35f);
+    // Just after the launch the car is drawn up to a step behind where it is.
+    EXPECT_EQ(leastDistanceShown, 0);
     // A car without wheels lies on its floor, which is above its origin.
     EXPECT_LT(belowGround, 1.5f);
     EXPECT_TRUE(Car().HasLaunched());

@@ -236,7 +236,9 @@ void RearWheelDrive::OnFrame() {
 
 void RearWheelDrive::ReportProgress() {
   if (afterJump) {
-    currentDistanceFloat = Trans().Position().z - startHopPos.z;
+    // Measured on the body, as at the launch: between two steps the transform shows a pose up to a step behind it,
+    // which at launch speed reads as a metre short of the ramp.
+    currentDistanceFloat = rigid->Position().z - startHopPos.z;
     if (auto* readout = DistanceManager::Instance()) readout->SetDistance(RoundToInt(currentDistanceFloat), -1);
   } else {
     const float pitch = std::max(forwardSpeed * PitchPerSpeed, enginePitchMin);

@@ -73,7 +73,7 @@ void RearWheelDrive::Jump() {
   CameraMove::Instance()->SetState(CameraMove::State::jump);
   flyParticles->SetActive(true);
 
-  startHopPos = Trans().Position();
+  startHopPos = rigid->Position();
   flying = afterJump = true;
   jumpTime = Time::PreciseRealNow();
   suspension->dampingRatio = defaultDampingRatio;
@@ -177,7 +177,7 @@ void RearWheelDrive::Land() {
 void RearWheelDrive::ScoreLanding() {
   landing = false;
   if (GameManager::liveOps) return;
-  const float distance = Trans().Position().z - startHopPos.z;
+  const float distance = rigid->Position().z - startHopPos.z;
   if (auto* readout = Speedometer::Instance()) readout->SetLandingDistance(distance);
   PointsManager::Instance()->AddDistancePoints(distance);
 }
