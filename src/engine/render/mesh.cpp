@@ -14,6 +14,7 @@ void Mesh::Set(std::span<const Vertex> newVertices, std::span<const std::uint32_
   bounds = {};
   if (!vertices.empty()) bounds = {vertices.front().position, vertices.front().position};
   for (const Vertex& vertex : vertices) bounds.Encapsulate(vertex.position);
+  filledAreas.clear();
   changed = true;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/math/bounds.h"
+#include "engine/math/rect.h"
 #include "engine/render/geometry_buffer.h"
 #include "engine/render/vertex.h"
 
@@ -41,6 +42,11 @@ class Mesh {
   int SectionCount() const { return static_cast<int>(sectionStarts.size()) + 1; }
   std::span<const std::uint32_t> Section(int index) const;
 
+  /// Rectangles in the z = 0 plane of the mesh's own space that its triangles cover without a gap. Drawn opaque by an
+  /// unturned flat view, the mesh hides what lies behind them, and the renderer leaves that out. `Set` forgets them.
+  void SetFilledAreas(std::vector<Rect> areas) { filledAreas = std::move(areas); }
+  const std::vector<Rect>& FilledAreas() const { return filledAreas; }
+
   /// Returns its index.
   int AddBlendShape(BlendShape shape);
   const std::vector<BlendShape>& BlendShapes() const { return blendShapes; }
@@ -53,6 +59,7 @@ class Mesh {
   std::vector<std::uint32_t> indices;
   std::vector<std::uint32_t> sectionStarts;
   std::vector<BlendShape> blendShapes;
+  std::vector<Rect> filledAreas;
   Bounds bounds;
   mutable GeometryBuffer buffer;
   mutable bool changed = true;

@@ -1,6 +1,7 @@
 #include "engine/render/render_queue.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <tuple>
 
@@ -148,20 +149,22 @@ void RenderQueue::AddSpriteQuad(Vec3 bottomLeft, Vec3 right, Vec3 up, PackedColo
   sprite.ForEachFilledRun([&](Vec2 from, Vec2 to) { AddQuadPart(bottomLeft, right, up, color, from, to); });
 }
 
-void RenderQueue::Draw(Painter& painter) {
+void RenderQueue::Prepare() {
   order.clear();
   for (const Item& item : items) order.push_back(&item);
   std::ranges::sort(order, [](const Item* a, const Item* b) { return a->IsDrawnBefore(*b); });
 
   strokes.clear();
+  for (std::vector<Rect>& areas : filledOnScreen) areas.clear();
   mergedVertices.clear();
   mergedIndices.clear();
   for (const Item* item : order) {
     if (item->CanBeMerged()) {
-      Merge(*item);
+      AddFilledAreas(*item, Merge(*item));
     } else {
       strokes.push_back(
           {item->material, nullptr, &item->mesh->Uploaded(), item->first, item->count, item->toWorld, item->tint});
+      AddFilledAreas(*item, strokes.size() - 1);
     }
   }
   for (std::size_t i = 0; i < strokes.size(); ++i) {
@@ -171,7 +174,74 @@ void RenderQueue::Draw(Painter& painter) {
     mergedIndices.insert(mergedIndices.end(), batches[i].indices.begin(), batches[i].indices.end());
   }
   if (!mergedIndices.empty()) merged.Upload(mergedVertices, mergedIndices);
-  for (const Painter::Stroke& stroke : strokes) painter.Draw(stroke);
+  FindHiddenBands();
+}
+
+void RenderQueue::Draw(Painter& painter) {
+  for (std::size_t i = 0; i < strokes.size(); ++i) {
+    const float hidden = i + 1 < hiddenBelow.size() ? hiddenBelow[i + 1] : 0;
+    if (hidden > 0) painter.SetClip({0, hidden}, viewPixels);
+    painter.Draw(strokes[i]);
+    if (hidden > 0) painter.ClearClip();
+  }
+}
+
+void RenderQueue::AddFilledAreas(const Item& item, std::size_t stroke) {
+  if (stroke >= strokes.size()) return;
+  if (filledOnScreen.size() < strokes.size()) filledOnScreen.resize(strokes.size());
+  // Only a mesh that replaces the pixels it covers, whatever it holds and whatever the depth there, hides them.
+  const Material& material = *item.material;
+  if (!item.mesh || item.mesh->FilledAreas().empty() || material.depthTest ||
+      material.GetInt("_SrcBlend") != Material::One || material.GetInt("_DstBlend") != Material::Zero)
+    return;
+  const Mat4 toClip = worldToClip * item.toWorld;
+  const auto inPixels = [&](Vec2 point) {
+    const Vec4 clip = toClip * Vec4(point, 0, 1);
+    return clip.w > 1e-4f ? (Vec2(clip) / clip.w * 0.5f + 0.5f) * viewPixels : Vec2(NearTheEye);
+  };
+  constexpr float Square = 1e-3f;
+  for (const Rect& area : item.mesh->FilledAreas()) {
+    const Vec2 low = inPixels(area.min), high = inPixels(area.max);
+    const Vec2 lowRight = inPixels({area.max.x, area.min.y}), highLeft = inPixels({area.min.x, area.max.y});
+    // A view that is turned, or tilted, does not show it as an upright rectangle.
+    if (low.x == NearTheEye || high.x == NearTheEye || lowRight.x == NearTheEye || highLeft.x == NearTheEye ||
+        std::abs(low.y - lowRight.y) > Square || std::abs(high.y - highLeft.y) > Square ||
+        std::abs(low.x - highLeft.x) > Square || std::abs(high.x - lowRight.x) > Square)
+      continue;
+    const Rect onScreen{glm::min(low, high), glm::max(low, high)};
+    if (onScreen.max.x > 0 && onScreen.min.x < viewPixels.x && onScreen.min.y <= 0 && onScreen.max.y > 0)
+      filledOnScreen[stroke].push_back(onScreen);
+  }
+}
+
+void RenderQueue::FindHiddenBands() {
+  hiddenBelow.assign(strokes.size(), 0);
+  filledOnScreen.resize(std::max(filledOnScreen.size(), strokes.size()));
+  float hidden = 0;
+  for (std::size_t i = strokes.size(); i-- > 0;) {
+    // The band that this stroke's rectangles cover from the bottom of the view across its whole width: the lowest,
+    // along the width, of the highest rectangle over each stretch between their edges.
+    const std::vector<Rect>& areas = filledOnScreen[i];
+    if (!areas.empty()) {
+      edges.assign({0.f, viewPixels.x});
+      for (const Rect& area : areas) {
+        if (area.min.x > 0) edges.push_back(area.min.x);
+        if (area.max.x < viewPixels.x) edges.push_back(area.max.x);
+      }
+      std::ranges::sort(edges);
+      float band = viewPixels.y;
+      for (std::size_t e = 0; e + 1 < edges.size() && band > 0; ++e) {
+        if (edges[e + 1] <= edges[e]) continue;
+        float top = 0;
+        for (const Rect& area : areas) {
+          if (area.min.x <= edges[e] && area.max.x >= edges[e + 1]) top = std::max(top, area.max.y);
+        }
+        band = std::min(band, top);
+      }
+      hidden = std::max(hidden, std::floor(band));
+    }
+    hiddenBelow[i] = hidden;
+  }
 }
 
 Bounds RenderQueue::ScreenArea(std::size_t first) const {
@@ -185,7 +255,7 @@ Bounds RenderQueue::ScreenArea(std::size_t first) const {
   return AreaBetween(low, high);
 }
 
-void RenderQueue::Merge(const Item& item) {
+std::size_t RenderQueue::Merge(const Item& item) {
   const std::size_t firstVertex = mergedVertices.size();
   itemIndices.clear();
   std::swap(itemIndices, mergedIndices);
@@ -197,7 +267,7 @@ void RenderQueue::Merge(const Item& item) {
     mergedVertices.insert(mergedVertices.end(), run.begin(), run.end());
   }
   std::swap(itemIndices, mergedIndices);
-  if (itemIndices.empty()) return;
+  if (itemIndices.empty()) return strokes.size();
   const Bounds area = item.mesh ? meshArea : ScreenArea(firstVertex);
 
   // The item joins the latest draw call that it could share, as long as nothing drawn since then touches the pixels it
@@ -221,6 +291,7 @@ void RenderQueue::Merge(const Item& item) {
     batches[joins].area.Encapsulate(area);
   }
   batches[joins].indices.insert(batches[joins].indices.end(), itemIndices.begin(), itemIndices.end());
+  return joins;
 }
 
 void RenderQueue::MergeMesh(const Item& item) {

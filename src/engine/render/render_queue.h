@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/math/bounds.h"
+#include "engine/math/rect.h"
 #include "engine/render/geometry_buffer.h"
 #include "engine/render/painter.h"
 #include "engine/render/vertex.h"
@@ -22,6 +23,12 @@ class RenderQueue {
   void Collect(const Camera& camera, bool samplesPixelCentres = false);
   /// Whether anything collected writes depth; a 2D view does not, and is spared the depth buffer.
   bool UsesDepth() const { return usesDepth; }
+  /// Sorts and merges what was collected into draw calls.
+  void Prepare();
+  /// In pixels from the bottom of the view: up to where the opaque meshes that it draws cover the whole width, so
+  /// that nothing drawn before them shows there (see `Mesh::SetFilledAreas`). 0 when they cover no such band.
+  float HiddenBelow() const { return hiddenBelow.empty() ? 0 : hiddenBelow.front(); }
+  /// Draws what `Prepare` made, leaving out of each draw call the band that later opaque meshes cover.
   void Draw(Painter& painter);
 
   // For `Renderable::Submit`.
@@ -63,9 +70,14 @@ class RenderQueue {
   };
 
   Item& AddItem(const Renderable& owner, const Material& material, Vec3 centre);
+  /// Notes, for the draw call `stroke`, where on screen an opaque flat mesh surely covers.
+  void AddFilledAreas(const Item& item, std::size_t stroke);
+  /// Works out `hiddenBelow` from the filled areas of the draw calls.
+  void FindHiddenBands();
   /// The part of the quad between two corners, given in fractions of it from its bottom left.
   void AddQuadPart(Vec3 bottomLeft, Vec3 right, Vec3 up, PackedColor color, Vec2 from, Vec2 to);
-  void Merge(const Item& item);
+  /// Returns the stroke that it joined; past the last one if it drew nothing.
+  std::size_t Merge(const Item& item);
   void MergeMesh(const Item& item);
   /// The part of the screen, in clip space, that the merged vertices from `first` on can touch.
   Bounds ScreenArea(std::size_t first) const;
@@ -99,6 +111,11 @@ class RenderQueue {
   std::vector<Painter::Stroke> strokes;
   /// Beside each stroke; only those that draw merged geometry use theirs. Kept to reuse their memory.
   std::vector<Batch> batches;
+  /// Beside each stroke: the rectangles, in pixels, that it paints over whatever was there.
+  std::vector<std::vector<Rect>> filledOnScreen;
+  /// Beside each stroke: how far up from the bottom of the view the strokes after it hide everything.
+  std::vector<float> hiddenBelow;
+  std::vector<float> edges;
   std::vector<std::uint32_t> itemIndices;
   GeometryBuffer merged;
 };

@@ -54,10 +54,17 @@ void DrawView(const Camera& camera, RenderTexture* target) {
   const Lighting& lighting = camera.lighting ? *camera.lighting : Environment::Current();
   const bool usesDepth = device->queue.UsesDepth();
 
+  device->queue.Prepare();
   painter.Begin(target);
   painter.Clear(camera.clear == Color ? std::optional(camera.backgroundColor) : std::nullopt,
                 usesDepth && camera.clear != Nothing);
-  if (camera.clear == Sky) device->sky.Draw(painter, camera, lighting);
+  if (camera.clear == Sky) {
+    // Of the sky, only what the opaque ground leaves uncovered.
+    if (const float hidden = device->queue.HiddenBelow(); hidden > 0)
+      painter.SetClip({0, hidden}, {camera.PixelWidth(), camera.PixelHeight()});
+    device->sky.Draw(painter, camera, lighting);
+    painter.ClearClip();
+  }
   painter.SetView({camera.WorldToClip(), camera.Trans().Position(), lighting, usesDepth});
   device->queue.Draw(painter);
   painter.End();

@@ -13,6 +13,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/render_queue.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
@@ -143,6 +144,53 @@ TEST_F(Rendering, SolidMeshesHideWhatIsBehindShareACallAndShowOnlyTheirFront) {
   near.Trans().SetEulerAngles({0, 180, 0});
   EXPECT_EQ(Middle(), Green);
   EXPECT_EQ(Renderer::LastFrame().triangles, 4);
+}
+
+TEST_F(Rendering, WhatAnOpaqueFilledAreaHidesIsLeftOutButNothingInFrontOfItOrAboveIt) {
+  // A ground of 12 m by 10 m, its top at y = -2: 80 pixels up from the bottom of the 200 seen at z = 10.
+  const auto ground = [](std::vector<Rect> areas) {
+    auto mesh = Square(Green);
+    mesh->Set(
+        std::vector<Vertex>{{{-6, -12, 0}, Green}, {{-6, -2, 0}, Green}, {{6, -2, 0}, Green}, {{6, -12, 0}, Green}},
+        std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3});
+    mesh->SetFilledAreas(std::move(areas));
+    return mesh;
+  };
+  auto& fill = At({0, 0, 10}).Add<MeshRenderer>(ground({}), Material::Flat(), 10);
+  AddSprite({0, -6, 10}, Red, 0);                        // behind the ground, in the band
+  AddSprite({0, 4, 10}, Blue, 0);                        // behind the ground, above it
+  auto& front = AddSprite({-3.5f, -8.5f, 10}, Red, 20);  // in front of it
+  front.size = Vec2(2);
+  Shot();  // for a context
+
+  struct Case {
+    const char* what;
+    std::vector<Rect> areas;
+    std::shared_ptr<Material> material;
+    float hidden;
+  };
+  const Case cases[] = {
+      {"across the whole width", {{{-6, -12}, {6, -2}}}, Material::Flat(), 80},
+      {"short of an edge", {{{-4, -12}, {6, -2}}}, Material::Flat(), 0},
+      {"the lower of two halves", {{{-6, -12}, {0, -2}}, {{0, -12}, {6, -6}}}, Material::Flat(), 40},
+      {"not reaching the bottom", {{{-6, -8}, {6, -2}}}, Material::Flat(), 0},
+      {"blended", {{{-6, -12}, {6, -2}}}, Material::FlatBlended(), 0},
+  };
+  RenderQueue queue;
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    fill.SetMesh(ground(test.areas));
+    fill.SetSharedMaterial(test.material);
+    queue.Collect(camera);
+    queue.Prepare();
+    // Whole rows only, rounded down.
+    EXPECT_LE(queue.HiddenBelow(), test.hidden);
+    EXPECT_GE(queue.HiddenBelow(), test.hidden - 1);
+    const Image shot = Shot();
+    EXPECT_EQ(PixelAt(shot, 0.5f, 0.2f), Pixel(Green));
+    EXPECT_EQ(PixelAt(shot, 0.5f, 0.7f), Pixel(Blue));
+    EXPECT_EQ(PixelAt(shot, 0.15f, 0.075f), Pixel(Red));
+  }
 }
 
 TEST_F(Rendering, OnlyTheTrianglesOfAMeshThatReachIntoViewAreSent) {

@@ -1,5 +1,6 @@
 #include "content/levels/level2d/ground_paint.h"
 
+#include <algorithm>
 #include <map>
 
 #include "content/levels/level2d/pictures.h"
@@ -19,8 +20,16 @@ constexpr float SteepestBand = 62;
 /// Columns of vertices from left to right, each from the top down, and the triangles between them.
 class Strip {
  public:
+  /// A column that stands upright, joined to the last one, also fills the rectangle under the lower of their tops.
   void AddColumn(std::span<const Vertex> column, bool joinToLast) {
     const auto first = static_cast<uint32_t>(vertices.size()), rows = static_cast<uint32_t>(column.size());
+    if (joinToLast && IsUpright(column) && IsUpright(std::span(vertices).last(rows))) {
+      const Vec3 &leftTop = vertices[first - rows].position, &leftFoot = vertices[first - 1].position;
+      const Vec3 &rightTop = column.front().position, &rightFoot = column.back().position;
+      const Rect filled{{std::min(leftTop.x, rightTop.x), std::max(leftFoot.y, rightFoot.y)},
+                        {std::max(leftTop.x, rightTop.x), std::min(leftTop.y, rightTop.y)}};
+      if (!filled.IsEmpty()) filledAreas.push_back(filled);
+    }
     vertices.insert(vertices.end(), column.begin(), column.end());
     for (uint32_t right = first; joinToLast && right + 1 < first + rows; ++right) {
       const uint32_t left = right - rows;
@@ -29,8 +38,9 @@ class Strip {
   }
 
   MeshRenderer& AddTo(SceneObject& parent, std::string name, const Sprite* tile, bool blended, int paintOrder) const {
-    return parent.AddChild(std::move(name))
-        .Add<MeshRenderer>(Mesh::Create(vertices, indices), MaterialFor(tile, blended), paintOrder);
+    auto mesh = Mesh::Create(vertices, indices);
+    mesh->SetFilledAreas(filledAreas);
+    return parent.AddChild(std::move(name)).Add<MeshRenderer>(std::move(mesh), MaterialFor(tile, blended), paintOrder);
   }
 
  private:
@@ -46,8 +56,19 @@ class Strip {
     return material;
   }
 
+  /// From the top down, in one line across z = 0.
+  static bool IsUpright(std::span<const Vertex> column) {
+    return column.size() >= 2 &&
+           std::ranges::all_of(column,
+                               [&](const Vertex& vertex) {
+                                 return vertex.position.x == column.front().position.x && vertex.position.z == 0;
+                               }) &&
+           std::ranges::is_sorted(column, std::ranges::greater{}, [](const Vertex& v) { return v.position.y; });
+  }
+
   std::vector<Vertex> vertices;
   std::vector<uint32_t> indices;
+  std::vector<Rect> filledAreas;
 };
 
 const Sprite* ReadTile(const Data& paint, std::string_view key) {
