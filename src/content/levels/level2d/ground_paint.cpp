@@ -20,10 +20,14 @@ constexpr float SteepestBand = 62;
 /// Columns of vertices from left to right, each from the top down, and the triangles between them.
 class Strip {
  public:
-  /// A column that stands upright, joined to the last one, also fills the rectangle under the lower of their tops.
+  /// A solid strip has no see-through parts.
+  explicit Strip(bool solid = false) : solid(solid) {}
+
+  /// In a solid strip, a column that stands upright, joined to the last one, also fills the rectangle under the lower
+  /// of their tops.
   void AddColumn(std::span<const Vertex> column, bool joinToLast) {
     const auto first = static_cast<uint32_t>(vertices.size()), rows = static_cast<uint32_t>(column.size());
-    if (joinToLast && IsUpright(column) && IsUpright(std::span(vertices).last(rows))) {
+    if (solid && joinToLast && IsUpright(column) && IsUpright(std::span(vertices).last(rows))) {
       const Vec3 &leftTop = vertices[first - rows].position, &leftFoot = vertices[first - 1].position;
       const Vec3 &rightTop = column.front().position, &rightFoot = column.back().position;
       const Rect filled{{std::min(leftTop.x, rightTop.x), std::max(leftFoot.y, rightFoot.y)},
@@ -66,6 +70,7 @@ class Strip {
            std::ranges::is_sorted(column, std::ranges::greater{}, [](const Vertex& v) { return v.position.y; });
   }
 
+  bool solid;
   std::vector<Vertex> vertices;
   std::vector<uint32_t> indices;
   std::vector<Rect> filledAreas;
@@ -103,7 +108,8 @@ MeshRenderer& GroundPaint::AddFill(SceneObject& parent, const Profile& profile, 
     return Vertex{{point, 0}, tint, (point - corner) / tileSize * Vec2(1, -1)};
   };
 
-  Strip strip;
+  const bool blended = seeThrough || fades;
+  Strip strip(!blended);
   for (const Vec2& top : profile.points) {
     const float foot = std::min(bottom, top.y), shaded = std::max(top.y - shadeDepth, foot);
     const Color shade = Lerp(color, deepColor, (top.y - shaded) / shadeDepth);
@@ -111,7 +117,7 @@ MeshRenderer& GroundPaint::AddFill(SceneObject& parent, const Profile& profile, 
                             vertex({top.x, shaded}, shade), vertex({top.x, foot}, shade)};
     strip.AddColumn(std::span(column).subspan(fades ? 0 : 1), &top != &profile.points.front());
   }
-  return strip.AddTo(parent, "Fill", fill, seeThrough || fades, paintOrder);
+  return strip.AddTo(parent, "Fill", fill, blended, paintOrder);
 }
 
 MeshRenderer* GroundPaint::AddBand(SceneObject& parent, const Profile& profile, int paintOrder) const {
