@@ -23,6 +23,8 @@ constexpr std::array<std::uint32_t, 64> Sines = {
 
 /// How far each step of a round turns its word, four steps to a round.
 constexpr int Shifts[4][4] = {{7, 12, 17, 22}, {5, 9, 14, 20}, {4, 11, 16, 23}, {6, 10, 15, 21}};
+/// Which word of the block step s of a round takes: (first * s + second) modulo 16.
+constexpr int WordSteps[4][2] = {{1, 0}, {5, 1}, {3, 5}, {7, 0}};
 
 using State = std::array<std::uint32_t, 4>;
 
@@ -35,26 +37,21 @@ void Mix(State& state, const unsigned char* block) {
   auto [a, b, c, d] = state;
   for (int step = 0; step < 64; ++step) {
     const int round = step / 16;
-    std::uint32_t f;
-    int word;
-    switch (round) {
-      case 0:
-        f = (b & c) | (~b & d), word = step;
-        break;
-      case 1:
-        f = (d & b) | (~d & c), word = (5 * step + 1) % 16;
-        break;
-      case 2:
-        f = b ^ c ^ d, word = (3 * step + 5) % 16;
-        break;
-      default:
-        f = c ^ (b | ~d), word = 7 * step % 16;
-        break;
-    }
-    const std::uint32_t turned = std::rotl(a + f + Sines[step] + words[word], Shifts[round][step % 4]);
-    a = d, d = c, c = b, b += turned;
+    const std::uint32_t mixed = round == 0   ? (b & c) | (~b & d)
+                                : round == 1 ? (d & b) | (~d & c)
+                                : round == 2 ? b ^ c ^ d
+                                             : c ^ (b | ~d);
+    const int word = (WordSteps[round][0] * step + WordSteps[round][1]) % 16;
+    const std::uint32_t turned = std::rotl(a + mixed + Sines[step] + words[word], Shifts[round][step % 4]);
+    a = d;
+    d = c;
+    c = b;
+    b += turned;
   }
-  state[0] += a, state[1] += b, state[2] += c, state[3] += d;
+  state[0] += a;
+  state[1] += b;
+  state[2] += c;
+  state[3] += d;
 }
 
 }  // namespace
