@@ -194,10 +194,9 @@ void RenderQueue::AddFilledAreas(const Item& item, std::size_t stroke) {
   if (!item.mesh || item.mesh->FilledAreas().empty() || material.depthTest ||
       material.GetInt("_SrcBlend") != Material::One || material.GetInt("_DstBlend") != Material::Zero)
     return;
-  const Mat4 toClip = worldToClip * item.toWorld;
   const auto inPixels = [&](Vec2 point) {
-    const Vec4 clip = toClip * Vec4(point, 0, 1);
-    return clip.w > 1e-4f ? (Vec2(clip) / clip.w * 0.5f + 0.5f) * viewPixels : Vec2(NearTheEye);
+    const Vec2 clip = OnScreen(worldToClip, Vec3(item.toWorld * Vec4(point, 0, 1)));
+    return clip.x == NearTheEye ? clip : InPixels(clip);
   };
   constexpr float Square = 1e-3f;
   for (const Rect& area : item.mesh->FilledAreas()) {
@@ -345,7 +344,6 @@ void RenderQueue::MergeMesh(const Item& item) {
     if (position.x == Unprojected) position = OnScreen(worldToClip, worldPositions[index]);
     return position;
   };
-  const auto inPixels = [&](Vec2 position) { return (position * 0.5f + 0.5f) * viewPixels; };
   Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
   bool reachesEverywhere = false;
 
@@ -374,7 +372,7 @@ void RenderQueue::MergeMesh(const Item& item) {
     // Far away, many triangles fall between the pixels' centres. The device would colour nothing for them, but setting
     // each up costs it about as much as one that it draws.
     if (samplesPixelCentres && !nearTheEye &&
-        MissesEveryPixelCentre(inPixels(ends[0]), inPixels(ends[1]), inPixels(ends[2])))
+        MissesEveryPixelCentre(InPixels(ends[0]), InPixels(ends[1]), InPixels(ends[2])))
       continue;
     for (const std::uint32_t corner : corners) mergedIndices.push_back(indexOf(corner));
     reachesEverywhere = reachesEverywhere || nearTheEye;

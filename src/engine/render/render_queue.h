@@ -70,6 +70,8 @@ class RenderQueue {
   };
 
   Item& AddItem(const Renderable& owner, const Material& material, Vec3 centre);
+  /// A point in clip space, in pixels from the bottom left of the view.
+  Vec2 InPixels(Vec2 clip) const { return (clip * 0.5f + 0.5f) * viewPixels; }
   /// Notes, for the draw call `stroke`, where on screen an opaque flat mesh surely covers.
   void AddFilledAreas(const Item& item, std::size_t stroke);
   /// Works out `hiddenBelow` from the filled areas of the draw calls.
