@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "desktop/plugins/overlays/test_ad_texts.h"
 #include "engine/data/data.h"
 #include "engine/data/files.h"
 #include "engine/text/font.h"
@@ -64,6 +65,23 @@ TEST_F(Translations, EveryLanguageHasEveryKeyWithItsPlaceholdersAndGlyphs) {
     }
   }
   EXPECT_EQ(console.Count("Unsupported character"), 0);
+}
+
+TEST_F(Translations, TheTestAdNetworkWritesEveryLanguageOfTheGameInGlyphsItHas) {
+  using desktop::TestAdTexts;
+  const engine::Font* font = engine::Font::Find("Arial.ttf");
+  ASSERT_TRUE(font);
+  for (const auto& [name, culture] : Language::CultureInfos) {
+    SCOPED_TRACE(name);
+    const TestAdTexts& texts = TestAdTexts::In(name);
+    EXPECT_EQ(texts.headline == TestAdTexts{}.headline, name == "English");
+    for (const std::string_view text :
+         {texts.headline, texts.badge, texts.watchForReward, texts.closeForReward, texts.closeToGoOn}) {
+      EXPECT_FALSE(text.empty());
+      for (char32_t c : engine::utf8::Decode(text)) EXPECT_TRUE(font->HasCharacter(c)) << engine::utf8::Encode(c);
+    }
+  }
+  EXPECT_EQ(TestAdTexts::In("Elvish").headline, TestAdTexts{}.headline);
 }
 
 }  // namespace

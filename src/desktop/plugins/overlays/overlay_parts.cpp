@@ -1,6 +1,8 @@
 #include "desktop/plugins/overlays/overlay_parts.h"
 
 #include "desktop/plugins/overlays/modal_overlay.h"
+#include "desktop/plugins/overlays/test_ad_texts.h"
+#include "engine/platform/device.h"
 #include "engine/render/sprite.h"
 #include "engine/text/font.h"
 #include "engine/ui/button.h"
@@ -55,7 +57,8 @@ void AddCloseAdButton(ModalOverlay& ad) {
 
 void AddTestAdBadge(SceneObject& parent, const Placement& placement) {
   SceneObject& pill = AddPicture(parent, "round_24", placement, Amber).Object();
-  AddText(pill, "Test ad", Placement::Fill(8), 44, Ink, true);
+  AddText(pill, std::string(TestAdTexts::In(engine::Device::Current().language).badge), Placement::Fill(8), 44, Ink,
+          true);
 }
 
 }  // namespace desktop::overlay
