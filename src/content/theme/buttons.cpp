@@ -101,7 +101,10 @@ ui::Toggle& CheckBox(SceneObject& parent, std::string name, std::string key, con
   auto& toggle = object.Add<ui::Toggle>();
   toggle.onLook = Icon(box, "check", Centre(6, 8, 96, 96), Mint).Object();
   toggle.onLook->SetActive(false);
-  Caption(object, std::move(key), Fill(120, 0, 10, 0), 42).alignment.x = 0;
+  Label& caption = Caption(object, std::move(key), Fill(120, 0, 10, 0), 38);
+  caption.alignment.x = 0;
+  // A long caption takes two lines rather than shrinking.
+  caption.SetWrapping(Halvory::Localization::WrapMode::Allowed);
   return toggle;
 }
 
