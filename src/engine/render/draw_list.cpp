@@ -58,6 +58,7 @@ DrawList::Batch* DrawList::AddCorners(std::span<const Corner> corners, const std
   for (const Corner& corner : corners)
     area = {glm::min(area.min, corner.position), glm::max(area.max, corner.position)};
 
+  if (visibleArea && !area.Overlaps(*visibleArea)) return nullptr;
   std::optional<Rect> clip;
   if (!clips.empty() && area.Intersection(clips.back()) != area) {
     clip = clips.back();

@@ -53,8 +53,11 @@ class DrawList {
     std::vector<Rect> covered;
   };
 
-  /// Empties it and keeps its memory.
+  /// Empties it and keeps its memory, and the visible area.
   void Clear();
+  /// Shapes that lie wholly outside `area` are left out, such as a board that slides in from beyond the screen's edge.
+  /// Without one, nothing is.
+  void SetVisibleArea(const Rect& area) { visibleArea = area; }
 
   /// Cuts what follows to `area`, within any clip already pushed.
   void PushClip(const Rect& area);
@@ -81,6 +84,7 @@ class DrawList {
   std::vector<Batch> batches;
   std::size_t batchCount = 0;
   std::vector<Rect> clips;
+  std::optional<Rect> visibleArea;
 };
 
 }  // namespace engine

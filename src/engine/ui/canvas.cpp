@@ -119,6 +119,8 @@ Graphic* Canvas::HitTest(Vec2 pixel, bool systemOverlaysOnly) {
 }
 
 void Canvas::DrawAll(DrawList& list) {
+  // A graphic near the edge is drawn in case it overhangs; of what it draws, what lies beyond the edge is dropped.
+  list.SetVisibleArea(Inherited{}.clip);
   const float margin = Overhang * Scale();
   WalkCanvases(false, [&](Graphic& graphic, const Inherited& inherited) {
     if (!CanBeSeen(graphic, inherited, margin)) return;

@@ -133,4 +133,17 @@ TEST_F(InterfaceDrawing, WhatCannotBeSeenMakesNoTriangles) {
   EXPECT_TRUE(list.Batches().empty());
 }
 
+TEST_F(InterfaceDrawing, WhatLiesJustBeyondTheEdgeMakesNoTrianglesButWhatReachesInDoes) {
+  // Near enough to the top edge that the canvas draws it, in case it overhangs, but wholly beyond it.
+  const float top = Screen::Size().y / 2 / Canvas::Scale();
+  ui::Image& image = AddImage(root, Box({0, top + 25}, {100, 40}), Red);
+  Canvas::DrawAll(list);
+  EXPECT_TRUE(list.Batches().empty());
+
+  image.Area().Place(Box({0, top}, {100, 40}));
+  Shoot();
+  ASSERT_EQ(list.Batches().size(), 1u);
+  EXPECT_EQ(At({0, top - 5}), Pixel(Red));
+}
+
 }  // namespace
