@@ -2,7 +2,6 @@
 
 #include "desktop/plugins/overlays/modal_overlay.h"
 #include "desktop/plugins/overlays/test_ad_texts.h"
-#include "engine/platform/device.h"
 #include "engine/render/sprite.h"
 #include "engine/text/font.h"
 #include "engine/ui/button.h"
@@ -57,8 +56,7 @@ void AddCloseAdButton(ModalOverlay& ad) {
 
 void AddTestAdBadge(SceneObject& parent, const Placement& placement) {
   SceneObject& pill = AddPicture(parent, "round_24", placement, Amber).Object();
-  AddText(pill, std::string(TestAdTexts::In(engine::Device::Current().language).badge), Placement::Fill(8), 44, Ink,
-          true);
+  AddText(pill, std::string(TestAdTexts::OfThisDevice().badge), Placement::Fill(8), 44, Ink, true);
 }
 
 }  // namespace desktop::overlay

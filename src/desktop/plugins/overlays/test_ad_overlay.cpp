@@ -3,7 +3,6 @@
 #include "desktop/plugins/overlays/overlay_parts.h"
 #include "desktop/plugins/overlays/test_ad_texts.h"
 #include "engine/math/math.h"
-#include "engine/platform/device.h"
 
 namespace desktop {
 namespace {
@@ -15,8 +14,6 @@ constexpr Color Backdrop = Color::Hex(0x6a4cf0);
 constexpr Color BackdropShade = Color::Hex(0x4a6080);
 constexpr Color Done = Color::Hex(0x5fe36b);
 constexpr float RayDegreesPerSecond = 14;
-
-const TestAdTexts& Texts() { return TestAdTexts::In(engine::Device::Current().language); }
 
 }  // namespace
 
@@ -34,7 +31,8 @@ void TestAdOverlay::OnCreate() {
   AddPicture(root, "glow", Placement::At(Centre, {0, 260}, Vec2(900)), White.WithAlpha(0.45f));
   AddPicture(root, isRewarded ? "coins" : "trophy", Placement::At(Centre, {0, 260}, Vec2(460))).fit =
       engine::ui::Image::Fit::Contain;
-  AddText(root, std::string(Texts().headline), Placement::At(Centre, {0, -130}, {940, 170}), 116, White, true);
+  AddText(root, std::string(TestAdTexts::OfThisDevice().headline), Placement::At(Centre, {0, -130}, {940, 170}), 116,
+          White, true);
   hint = AddText(root, "", Placement::At(Centre, {0, -260}, {940, 90}), 50, White.WithAlpha(0.85f));
 
   SceneObject& dial =
@@ -62,9 +60,10 @@ void TestAdOverlay::ShowProgress() {
   tick->SetEnabled(watched);
   countdown->SetString(watched ? "" : std::to_string(static_cast<int>(std::ceil(Duration - age))));
   if (isRewarded) {
-    hint->SetString(std::string(watched ? Texts().closeForReward : Texts().watchForReward));
+    hint->SetString(
+        std::string(watched ? TestAdTexts::OfThisDevice().closeForReward : TestAdTexts::OfThisDevice().watchForReward));
   } else {
-    hint->SetString(std::string(Texts().closeToGoOn));
+    hint->SetString(std::string(TestAdTexts::OfThisDevice().closeToGoOn));
   }
 }
 
@@ -73,7 +72,8 @@ SceneObject& ShowTestBanner() {
   auto& strip = AddPicture(root, "round_24", BannerPlace(), Backdrop);
   strip.lowerTint = Color::Hex(0xa8b0d0);
   AddTestAdBadge(strip.Object(), Placement::At(Left, {135, 0}, {200, 76}));
-  AddText(strip.Object(), std::string(Texts().headline), Placement::Fill(250, 20, 160, 20), 64, White, true);
+  AddText(strip.Object(), std::string(TestAdTexts::OfThisDevice().headline), Placement::Fill(250, 20, 160, 20), 64,
+          White, true);
   AddPicture(strip.Object(), "trophy", Placement::At({1, 0.5f}, {-90, 0}, Vec2(110)));
   return root;
 }

@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "engine/platform/device.h"
+
 namespace desktop {
 namespace {
 
@@ -45,5 +47,7 @@ const TestAdTexts& TestAdTexts::In(std::string_view language) {
   static constexpr TestAdTexts English;
   return found == Texts.end() ? English : found->second;
 }
+
+const TestAdTexts& TestAdTexts::OfThisDevice() { return In(engine::Device::Current().language); }
 
 }  // namespace desktop

@@ -14,6 +14,8 @@ struct TestAdTexts {
 
   /// By the language's English name, such as "German"; English for a language it does not know.
   static const TestAdTexts& In(std::string_view language);
+  /// In the language of the device the game runs on.
+  static const TestAdTexts& OfThisDevice();
 };
 
 }  // namespace desktop
