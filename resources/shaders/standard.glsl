@@ -59,7 +59,11 @@ void main() {
   result.rgb = Fogged(result, fog);
 #endif
 #ifdef ADDITIVE
+  // What is added may go past white, which a veil over the finished picture would dim but one laid here would not, so
+  // that a picture with it cannot take one.
   result.a = 0.0;
+#else
+  result.rgb = Veiled(result);
 #endif
 }
 #endif

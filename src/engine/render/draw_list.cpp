@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/render/sprite.h"
 
@@ -49,6 +50,45 @@ void DrawList::AddSprite(const Rect& area, const Sprite& sprite, Color color) {
   };
   const Corner corners[] = {corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})};
   AddQuads(corners, sprite.texture);
+}
+
+std::optional<Color> DrawList::LeadingVeil(const Rect& area) const {
+  if (batchCount == 0) return std::nullopt;
+  const Batch& batch = batches.front();
+  if (batch.texture || batch.clip || batch.indices.size() < VeilIndices) return std::nullopt;
+  // Two triangles over four of its corners that share a diagonal tile the rectangle.
+  const auto first = std::span(batch.indices).first(VeilIndices);
+  if (std::ranges::any_of(first, [&](std::uint32_t index) { return index >= 4 || index >= batch.vertices.size(); }))
+    return std::nullopt;
+  for (std::size_t n = 0; n < VeilIndices; n += 3) {
+    if (first[n] == first[n + 1] || first[n] == first[n + 2] || first[n + 1] == first[n + 2]) return std::nullopt;
+  }
+  std::array<int, 4> uses{};
+  for (const std::uint32_t index : first) ++uses[index];
+  std::array<std::uint32_t, 2> shared{}, alone{};
+  int sharedCount = 0, aloneCount = 0;
+  for (std::uint32_t corner = 0; corner < 4; ++corner) {
+    if (uses[corner] == 2 && sharedCount < 2) shared[sharedCount++] = corner;
+    if (uses[corner] == 1 && aloneCount < 2) alone[aloneCount++] = corner;
+  }
+  if (sharedCount != 2 || aloneCount != 2) return std::nullopt;
+  const std::span corners(batch.vertices.data(), 4);
+  const Vec2 a(corners[shared[0]].position), b(corners[shared[1]].position);
+  const Vec2 low = glm::min(a, b), high = glm::max(a, b);
+  if (!(low.x <= area.min.x && low.y <= area.min.y && high.x >= area.max.x && high.y >= area.max.y))
+    return std::nullopt;
+  for (const std::uint32_t corner : alone) {
+    // The two that the triangles do not share stand at the other two corners.
+    const Vec2 at(corners[corner].position);
+    if (!((at.x == low.x || at.x == high.x) && (at.y == low.y || at.y == high.y)) || at == a || at == b)
+      return std::nullopt;
+  }
+  if (Vec2(corners[alone[0]].position) == Vec2(corners[alone[1]].position)) return std::nullopt;
+  for (const Vertex& corner : corners) {
+    // Not rounded off, not only a band along the edge, and of one colour.
+    if (corner.normal.z != 0 || corner.uv.x != 0 || corner.color != corners[0].color) return std::nullopt;
+  }
+  return corners[0].color.Unpacked();
 }
 
 DrawList::Batch* DrawList::AddCorners(std::span<const Corner> corners, const std::shared_ptr<Texture>& texture,

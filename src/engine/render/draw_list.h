@@ -75,6 +75,12 @@ class DrawList {
 
   std::span<const Batch> Batches() const { return {batches.data(), batchCount}; }
 
+  /// The indices of a veil: a plain rectangle of one colour over the whole of an area.
+  static constexpr std::size_t VeilIndices = 6;
+  /// The colour of the first thing drawn, if that is a veil over all of `area`, such as the dimmer under a board. It
+  /// is the first `VeilIndices` of the first batch.
+  std::optional<Color> LeadingVeil(const Rect& area) const;
+
  private:
   /// Adds the corners to the batch they belong in and returns it; null if they are clipped away.
   Batch* AddCorners(std::span<const Corner> corners, const std::shared_ptr<Texture>& texture, Shading shading);

@@ -89,7 +89,11 @@ void Painter::End() {
 void Painter::Clear(std::optional<Color> color, bool depth) {
   if (!color && !depth) return;
   if (origin != IVec2(0)) SetClip({0, 0}, size);
-  if (color) glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
+  if (color) {
+    const Vec3 premultiplied = Vec3(color->r, color->g, color->b) * color->a;
+    const Vec3 veiled = premultiplied * veil.a + Vec3(veil);
+    glClearColor(veiled.r, veiled.g, veiled.b, color->a);
+  }
   glDepthMask(GL_TRUE);
   glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT : 0));
   ClearClip();
@@ -119,6 +123,18 @@ void Painter::SetView(const View& value) {
   }
 }
 
+void Painter::SetVeil(std::optional<Color> color) {
+  veil = color ? Vec4(color->r * color->a, color->g * color->a, color->b * color->a, 1 - color->a) : Vec4(0, 0, 0, 1);
+}
+
+bool Painter::TakesVeil(const Stroke& stroke) {
+  const Material& material = *stroke.material;
+  if (!material.GetShader()) return true;
+  const int source = material.GetInt("_SrcBlend"), destination = material.GetInt("_DstBlend");
+  return material.GetShader()->Variant(material.Keywords()).Location(ShaderProgram::Veil) >= 0 &&
+         source == Material::One && (destination == Material::Zero || destination == Material::OneMinusSourceAlpha);
+}
+
 void Painter::Draw(const Stroke& stroke) {
   const Material& material = *stroke.material;
   if (!material.GetShader() || stroke.indexCount == 0) return;
@@ -130,6 +146,9 @@ void Painter::Draw(const Stroke& stroke) {
   ApplyProperties(program, material, stroke.texture, !drawingInterface);
   glUniformMatrix4fv(program.Location(ShaderProgram::ObjectToWorld), 1, GL_FALSE, &stroke.objectToWorld[0].x);
   SetUniform(program.Location(ShaderProgram::ObjectTint), stroke.tint);
+  glUniform4fv(program.Location(ShaderProgram::Veil), 1, &veil.x);
+  glUniform1f(program.Location(ShaderProgram::VeilByAlpha),
+              material.GetInt("_DstBlend") == Material::OneMinusSourceAlpha ? 1.f : 0.f);
   // Only a stroke of several times that many is cut, and the device flushed after each part: the parts cost extra draw
   // calls, and each flush a pause of the device's threads.
   const bool cut = stroke.indexCount > 2 * IndicesPerPart;

@@ -46,6 +46,11 @@ class Painter {
   void ClearClip();
 
   void SetView(const View& value);
+  /// Lays `color` over all that is drawn from now on, clearing too, as if drawn over the finished picture with
+  /// premultiplied blending; null for none. Only strokes that `TakesVeil` may be drawn meanwhile.
+  void SetVeil(std::optional<Color> color);
+  /// Whether the stroke's shader lays the veil and its material blends so that the veil comes out right.
+  static bool TakesVeil(const Stroke& stroke);
   /// A stroke of many thousand triangles goes to the device in parts, each flushed (see `Flush`).
   void Draw(const Stroke& stroke);
   /// Lets the device start filling what was drawn so far. A software rasterizer fills nothing before, and it sets up
@@ -64,6 +69,8 @@ class Painter {
   IVec2 origin{0};
   IVec2 size{0};
   View view;
+  /// Premultiplied, and in a the share of the picture that shows through.
+  Vec4 veil{0, 0, 0, 1};
 };
 
 }  // namespace engine

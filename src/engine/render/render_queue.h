@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <vector>
 
 #include "engine/math/bounds.h"
@@ -28,6 +29,8 @@ class RenderQueue {
   /// In pixels from the bottom of the view: up to where the opaque meshes that it draws cover the whole width, so
   /// that nothing drawn before them shows there (see `Mesh::SetFilledAreas`). 0 when they cover no such band.
   float HiddenBelow() const { return hiddenBelow.empty() ? 0 : hiddenBelow.front(); }
+  /// The draw calls that `Prepare` made.
+  std::span<const Painter::Stroke> Strokes() const { return strokes; }
   /// Draws what `Prepare` made, leaving out of each draw call the band that later opaque meshes cover.
   void Draw(Painter& painter);
 

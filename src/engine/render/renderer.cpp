@@ -40,6 +40,13 @@ struct Device {
   std::vector<std::uint32_t> overlayIndices;
   GeometryBuffer fullScreenQuad;
   RenderTexture* screen = nullptr;  ///< Stands in for the window during a screenshot.
+  /// The interface's veil over the screen in this frame, while the cameras may lay it instead (see `DrawEverything`).
+  std::optional<Color> veil;
+  bool veilLaid = false;  ///< Whether the camera laid it.
+  /// Whether to look for a veil before drawing the cameras: the last frame's interface began with one, and its camera
+  /// did not turn it down.
+  bool looksForVeil = false;
+  bool veilTurnedDown = false;  ///< Since the veil came, the camera's picture has not been able to take it.
   int frames = 0;
 };
 
@@ -47,14 +54,17 @@ struct Device {
 Device* device = nullptr;
 int qualityLevel = Renderer::NormalQuality;
 
-/// Draws what the queue has collected.
-void DrawView(const Camera& camera, RenderTexture* target) {
+/// Draws what the queue has collected; `ontoTheScreen` if the picture ends up on the screen as it is.
+void DrawView(const Camera& camera, RenderTexture* target, bool ontoTheScreen) {
   using enum Camera::Clear;
   Painter& painter = device->painter;
   const Lighting& lighting = camera.lighting ? *camera.lighting : Environment::Current();
   const bool usesDepth = device->queue.UsesDepth();
 
   device->queue.Prepare();
+  const bool veiled = device->veil && ontoTheScreen && std::ranges::all_of(device->queue.Strokes(), Painter::TakesVeil);
+  if (veiled) painter.SetVeil(device->veil);
+  device->veilLaid = device->veilLaid || veiled;
   painter.Begin(target);
   painter.Clear(camera.clear == Color ? std::optional(camera.backgroundColor) : std::nullopt,
                 usesDepth && camera.clear != Nothing);
@@ -68,6 +78,7 @@ void DrawView(const Camera& camera, RenderTexture* target) {
   painter.SetView({camera.WorldToClip(), camera.Trans().Position(), lighting, usesDepth});
   device->queue.Draw(painter);
   painter.End();
+  painter.SetVeil(std::nullopt);
   ++painter.statistics.passes;
 }
 
@@ -77,22 +88,77 @@ const Material& OverlayMaterial(const DrawList::Batch& batch) {
   return batch.rounded ? picture_materials::RoundedPicture() : picture_materials::Blended();
 }
 
+/// Draws the list over the screen, less the first indices of its first batch.
+void DrawOverlayBatches(const DrawList& overlay, std::size_t indicesLeftOut) {
+  Painter& painter = device->painter;
+  painter.Begin(device->screen);
+  painter.SetView({.worldToClip = glm::orthoLH_NO<float>(0, Screen::Width(), 0, Screen::Height(), -1, 1)});
+  painter.drawingInterface = true;
+  // The whole list goes up in one upload, and each batch draws its own range of it.
+  std::vector<Vertex>& vertices = device->overlayVertices;
+  std::vector<std::uint32_t>& indices = device->overlayIndices;
+  vertices.clear();
+  indices.clear();
+  for (const DrawList::Batch& batch : overlay.Batches()) {
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    vertices.insert(vertices.end(), batch.vertices.begin(), batch.vertices.end());
+    for (const std::uint32_t index : batch.indices) indices.push_back(first + index);
+  }
+  if (!indices.empty()) device->overlayGeometry.Upload(vertices, indices);
+  std::size_t firstIndex = indicesLeftOut;
+  for (const DrawList::Batch& batch : overlay.Batches()) {
+    if (batch.clip) painter.SetClip(batch.clip->min, batch.clip->max);
+    const Material& material = OverlayMaterial(batch);
+    const std::size_t end = firstIndex - indicesLeftOut + batch.indices.size();
+    painter.Draw({.material = &material,
+                  .texture = batch.texture.get(),
+                  .geometry = &device->overlayGeometry,
+                  .firstIndex = firstIndex,
+                  .indexCount = end - firstIndex});
+    firstIndex = end;
+    indicesLeftOut = 0;
+    painter.ClearClip();
+  }
+  painter.drawingInterface = false;
+  painter.End();
+}
+
 bool CoversScreen(const Camera* camera) {
   return !camera->targetTexture && (camera->clear == Camera::Clear::Sky || camera->clear == Camera::Clear::Color);
 }
 
+/// The veil that the camera may lay in place of the interface: only a single camera that fills the screen can.
+std::optional<Color> VeilOf(const DrawList& overlay, const std::vector<Camera*>& cameras) {
+  if (cameras.size() != 1 || !CoversScreen(cameras.front())) return std::nullopt;
+  const auto veil = overlay.LeadingVeil({{0, 0}, {Screen::Width(), Screen::Height()}});
+  return veil ? std::optional(*veil * OverlayMaterial(overlay.Batches().front()).GetColor("_Color")) : std::nullopt;
+}
+
+/// A dimmer over the whole screen under a board costs a pass over the screen. Laid by the camera as it draws instead,
+/// it costs next to nothing, but the interface must then be collected first, which leaves the device idle meanwhile:
+/// that is only done after a frame that had a veil which its camera did not turn down.
 void DrawEverything(const std::function<const DrawList&()>& collectOverlay, RenderTexture* screen) {
   Painter& painter = device->painter;
   painter.statistics = {};
   device->screen = screen;
   const std::vector<Camera*> cameras = Camera::AllEnabled();
+  // A screenshot's interface is collected already.
+  const DrawList* overlay = device->looksForVeil || screen ? &collectOverlay() : nullptr;
+  device->veil = overlay ? VeilOf(*overlay, cameras) : std::nullopt;
+  device->veilLaid = false;
   painter.Begin(screen);
   painter.ClearSideBars();
   if (std::ranges::none_of(cameras, CoversScreen)) painter.Clear(Color{0, 0, 0, 1}, false);
   for (Camera* camera : cameras) Renderer::DrawCamera(*camera);
   // Flushed here, the device fills in the cameras' pictures while the interface is collected and set up.
   painter.Flush();
-  Renderer::DrawOverlay(collectOverlay());
+  if (!overlay) overlay = &collectOverlay();
+  const bool hasVeil = VeilOf(*overlay, cameras).has_value();
+  device->veilTurnedDown = hasVeil && (device->veilTurnedDown || (device->veil && !device->veilLaid));
+  device->looksForVeil = hasVeil && !device->veilTurnedDown;
+  DrawOverlayBatches(*overlay, device->veilLaid ? DrawList::VeilIndices : 0);
+  device->veil.reset();
+  device->veilLaid = false;
   device->screen = nullptr;
 }
 
@@ -141,7 +207,7 @@ void Renderer::DrawCamera(Camera& camera) {
   if (smooth) {
     const int depthBits = device->queue.UsesDepth() ? DepthBits : 0;
     const auto smooth = RenderTexture::Temporary(Screen::Width(), Screen::Height(), depthBits, HighQualitySamples);
-    DrawView(camera, smooth.get());
+    DrawView(camera, smooth.get(), !camera.targetTexture);
     if (!device->screen) {
       // A plain copy costs less than pasting the picture with a shader.
       smooth->CopyToWindow(Screen::Origin());
@@ -150,42 +216,13 @@ void Renderer::DrawCamera(Camera& camera) {
       Blit(*smooth, nullptr);
     }
   } else {
-    DrawView(camera, camera.targetTexture ? camera.targetTexture.get() : device->screen);
+    DrawView(camera, camera.targetTexture ? camera.targetTexture.get() : device->screen, !camera.targetTexture);
   }
   camera.OnPostRender.Raise();
 }
 
 void Renderer::DrawOverlay(const DrawList& overlay) {
-  if (!device) return;
-  Painter& painter = device->painter;
-  painter.Begin(device->screen);
-  painter.SetView({.worldToClip = glm::orthoLH_NO<float>(0, Screen::Width(), 0, Screen::Height(), -1, 1)});
-  painter.drawingInterface = true;
-  // The whole list goes up in one upload, and each batch draws its own range of it.
-  std::vector<Vertex>& vertices = device->overlayVertices;
-  std::vector<std::uint32_t>& indices = device->overlayIndices;
-  vertices.clear();
-  indices.clear();
-  for (const DrawList::Batch& batch : overlay.Batches()) {
-    const auto first = static_cast<std::uint32_t>(vertices.size());
-    vertices.insert(vertices.end(), batch.vertices.begin(), batch.vertices.end());
-    for (const std::uint32_t index : batch.indices) indices.push_back(first + index);
-  }
-  if (!indices.empty()) device->overlayGeometry.Upload(vertices, indices);
-  std::size_t firstIndex = 0;
-  for (const DrawList::Batch& batch : overlay.Batches()) {
-    if (batch.clip) painter.SetClip(batch.clip->min, batch.clip->max);
-    const Material& material = OverlayMaterial(batch);
-    painter.Draw({.material = &material,
-                  .texture = batch.texture.get(),
-                  .geometry = &device->overlayGeometry,
-                  .firstIndex = firstIndex,
-                  .indexCount = batch.indices.size()});
-    firstIndex += batch.indices.size();
-    painter.ClearClip();
-  }
-  painter.drawingInterface = false;
-  painter.End();
+  if (device) DrawOverlayBatches(overlay, 0);
 }
 
 void Renderer::Blit(Texture& source, RenderTexture* target, const Material* material) {

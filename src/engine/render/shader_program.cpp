@@ -10,8 +10,8 @@ namespace engine {
 namespace {
 
 constexpr std::array<std::string_view, ShaderProgram::BuiltinCount> BuiltinNames = {
-    "objectToWorld", "worldToClip",  "objectTint", "cameraPosition", "towardsSun", "sunColor",
-    "ambientAbove",  "ambientBelow", "skyTop",     "fogColor",       "fogLine",    "_MainTexPlacement"};
+    "objectToWorld", "worldToClip", "objectTint", "cameraPosition", "towardsSun",        "sunColor", "ambientAbove",
+    "ambientBelow",  "skyTop",      "fogColor",   "fogLine",        "_MainTexPlacement", "veil",     "veilByAlpha"};
 
 /// Compiles a stage into the program and returns the compiler's remarks.
 std::string AttachStage(GLuint program, GLenum stage, const std::string& body) {

@@ -25,6 +25,8 @@ class ShaderProgram {
     FogColor,
     FogLine,
     MainTexturePlacement,
+    Veil,
+    VeilByAlpha,
     BuiltinCount
   };
 

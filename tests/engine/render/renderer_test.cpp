@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -361,6 +362,141 @@ TEST_F(Rendering, TheInterfaceIsClippedAndRegroupedWithoutChangingThePicture) {
   EXPECT_EQ(PixelAt(shot, 0.5f, 0.45f), Blue);
   EXPECT_EQ(PixelAt(shot, 0.3f, 0.45f), Red);
   EXPECT_EQ(PixelAt(shot, 0.5f, 0.8f), colors::Black);
+}
+
+TEST_F(Rendering, OnlyAPlainRectangleOfOneColourOverTheWholeScreenFirstIsAVeil) {
+  const Rect screen{{0, 0}, {100, 200}};
+  const Color dusk = Color{0.1f, 0.1f, 0.3f}.WithAlpha(0.62f);
+  struct Case {
+    const char* what;
+    std::function<void(DrawList&)> draw;
+    bool isVeil;
+  };
+  const auto corners = [&](Rect area, Color low, Color high) {
+    return std::array<DrawList::Corner, 4>{DrawList::Corner{area.min, {}, low},
+                                           {{area.min.x, area.max.y}, {}, high},
+                                           {area.max, {}, high},
+                                           {{area.max.x, area.min.y}, {}, low}};
+  };
+  const Case cases[] = {
+      {"over the whole screen", [&](DrawList& list) { list.AddRect(screen, dusk); }, true},
+      {"reaching beyond it",
+       [&](DrawList& list) {
+         list.AddRect({{-10, -10}, {110, 210}}, dusk);
+       },
+       true},
+      {"with more on top",
+       [&](DrawList& list) {
+         list.AddRect(screen, dusk);
+         list.AddRect({{10, 10}, {20, 20}}, Red);
+       },
+       true},
+      {"a pixel short",
+       [&](DrawList& list) {
+         list.AddRect({{0, 0}, {100, 199}}, dusk);
+       },
+       false},
+      {"with something under it",
+       [&](DrawList& list) {
+         list.AddRect({{10, 10}, {20, 20}}, Red);
+         list.AddRect(screen, dusk);
+       },
+       false},
+      {"shaded from top to bottom", [&](DrawList& list) { list.AddQuads(corners(screen, dusk, Red)); }, false},
+      {"a picture", [&](DrawList& list) { list.AddRect(screen, dusk, Texture::Create(Image(2, 2))); }, false},
+      {"clipped",
+       [&](DrawList& list) {
+         list.PushClip({{0, 0}, {100, 100}});
+         list.AddRect(screen, dusk);
+       },
+       false},
+      {"only a band along its edge",
+       [&](DrawList& list) {
+         auto band = corners(screen, dusk, dusk);
+         for (auto& corner : band) corner.rounding.band = 2;
+         list.AddQuads(band);
+       },
+       false},
+      {"two triangles over the same half",
+       [&](DrawList& list) {
+         const auto quad = corners(screen, dusk, dusk);
+         list.AddTriangles(quad, std::vector<std::uint32_t>{0, 1, 2, 0, 1, 2});
+       },
+       false},
+      {"two triangles that miss a corner",
+       [&](DrawList& list) {
+         const auto quad = corners(screen, dusk, dusk);
+         list.AddTriangles(quad, std::vector<std::uint32_t>{0, 1, 2, 0, 1, 3});
+       },
+       false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    DrawList list;
+    test.draw(list);
+    const auto veil = list.LeadingVeil(screen);
+    ASSERT_EQ(veil.has_value(), test.isVeil);
+    if (veil) {
+      EXPECT_EQ(PackedColor(*veil), PackedColor(dusk));
+    }
+  }
+}
+
+TEST_F(Rendering, TheCameraLaysAVeilAsTheInterfaceWouldHaveDrawnIt) {
+  // Over a clear colour, an opaque mesh and a blended sprite: the dimmer under a board.
+  camera.backgroundColor = {0.9f, 0.6f, 0.2f};
+  At({-2, -4, 10}).Add<MeshRenderer>(Square(Green), Material::Flat());
+  AddSprite({1, 2, 10}, Red.WithAlpha(0.5f));
+  const Color dusk = Color{0.1f, 0.1f, 0.3f}.WithAlpha(0.62f);
+  const Rect screen{{0, 0}, {100, 200}};
+  const auto shoot = [&](bool asOne) {
+    overlay.Clear();
+    if (asOne) {
+      overlay.AddRect(screen, dusk);
+    } else {
+      // The same, in two halves, which is no veil.
+      overlay.AddRect({{0, 0}, {100, 100}}, dusk);
+      overlay.AddRect({{0, 100}, {100, 200}}, dusk);
+    }
+    overlay.AddRect({{40, 40}, {60, 60}}, Blue.WithAlpha(0.5f));
+    const Image shot = Shot();
+    return std::pair(shot, Renderer::LastFrame().triangles);
+  };
+  const auto largestDifference = [](const Image& a, const Image& b) {
+    int largest = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) largest = std::max(largest, std::abs(a.pixels[i] - b.pixels[i]));
+    return largest;
+  };
+
+  const auto [veiled, trianglesVeiled] = shoot(true);
+  const auto [dimmed, trianglesDimmed] = shoot(false);
+  // Its two triangles are not drawn, and the picture differs only in rounding.
+  EXPECT_EQ(trianglesVeiled, trianglesDimmed - 4);
+  EXPECT_LE(largestDifference(veiled, dimmed), 2);
+  EXPECT_NE(PixelAt(veiled, 0.5f, 0.95f), Pixel(camera.backgroundColor));
+
+  // A glow that brightens the clear colour past white, or a material that blends otherwise, cannot take it, and the
+  // interface draws it.
+  auto straight = std::make_shared<Material>(*Material::FlatBlended());
+  straight->SetInt("_SrcBlend", Material::SourceAlpha);
+  const std::function<Component&()> refusers[] = {
+      []() -> Component& {
+        SpriteRenderer& glow = AddSprite({-2, 5, 10}, Green.WithAlpha(0.7f));
+        glow.additive = true;
+        return glow;
+      },
+      [&]() -> Component& {
+        return At({3, -6, 10}).Add<MeshRenderer>(Square(Blue.WithAlpha(0.5f)), straight);
+      },
+  };
+  for (const auto& add : refusers) {
+    Component& refuser = add();
+    const auto [notVeiled, trianglesNotVeiled] = shoot(true);
+    const auto [reference, trianglesReference] = shoot(false);
+    EXPECT_EQ(trianglesNotVeiled, trianglesReference - 2);
+    EXPECT_EQ(largestDifference(notVeiled, reference), 0);
+    refuser.Object().SetActive(false);
+  }
 }
 
 TEST_F(Rendering, NothingNeedsAContextUntilDrawnAndAllSurvivesLosingOne) {
