@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "content/content.h"
+#include "content/levels/level2d/ground_paint.h"
 #include "content/levels/level2d/level_2d.h"
 #include "content/levels/profile.h"
 #include "engine/data/resources.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_queue.h"
 #include "engine/scene/lifecycle.h"
+#include "engine/scene/scene_object.h"
 
 using namespace engine;
 using namespace content;
@@ -18,6 +23,32 @@ TEST(Level2DFile, RoundedCornerIsAnArcOfItsRadius) {
   EXPECT_NEAR(profile.SlopeAt(30), 45, 1e-3f);
   EXPECT_NEAR(profile.HeightAt(30), 30, 1e-3f);
   EXPECT_EQ(profile.HeightAt(-99), 0);
+}
+
+TEST(Level2DFile, ALongGroundIsCutIntoPiecesSmallEnoughToMergeThatLeaveNoGap) {
+  std::vector<Vec2> points;
+  for (int i = 0; i <= 2000; ++i) points.emplace_back(i * 0.5f, 3 * std::sin(i * 0.05f));
+  const Profile profile{points};
+  constexpr float Bottom = -20;
+  double expected = 0;
+  for (std::size_t i = 1; i < points.size(); ++i)
+    expected += (points[i].x - points[i - 1].x) * ((points[i].y + points[i - 1].y) / 2 - Bottom);
+
+  const auto pieces = GroundPaint{.color = colors::White}.AddFill(SceneObject::Create("Ground"), profile, Bottom, 0);
+  ASSERT_GT(pieces.size(), 1u);
+  double area = 0;
+  for (const MeshRenderer* piece : pieces) {
+    const Mesh& mesh = *piece->GetMesh();
+    EXPECT_LE(mesh.Vertices().size(), RenderQueue::MaxMergedVertices);
+    const auto& indices = mesh.Indices();
+    for (std::size_t n = 0; n + 2 < indices.size(); n += 3) {
+      const Vec3 a = mesh.Vertices()[indices[n]].position, b = mesh.Vertices()[indices[n + 1]].position,
+                 c = mesh.Vertices()[indices[n + 2]].position;
+      area += std::abs(glm::cross(b - a, c - a).z) / 2;
+    }
+  }
+  // The pieces meet without a gap or an overlap.
+  EXPECT_NEAR(area, expected, expected * 1e-4);
 }
 
 TEST(Level2DFile, MistakesNameTheFileAndTheField) {

@@ -15,8 +15,6 @@
 namespace engine {
 namespace {
 
-/// Up to this size, moving a mesh's vertices into the world each frame costs less than a draw call of its own.
-constexpr std::size_t MaxMergedVertices = 1500;
 constexpr float MinVisibleRadiusPixels = 0.6f;
 /// The cosine, between a triangle's facing and the way to the eye, below which it surely faces away.
 constexpr float BackFaceMargin = 1e-3f;

@@ -19,6 +19,10 @@ struct Sprite;
 /// What one camera sees: collected, sorted, and merged into as few draw calls as the order allows.
 class RenderQueue {
  public:
+  /// Up to this size, moving a mesh's vertices into the world each frame costs less than a draw call of its own. Such a
+  /// mesh is merged with its neighbours, and its triangles out of view are left out; a larger one goes whole.
+  static constexpr std::size_t MaxMergedVertices = 1500;
+
   /// Starts afresh with everything enabled on the camera's layers. With `samplesPixelCentres`, the picture it is drawn
   /// into has one sample a pixel, at its centre, and merged triangles that hold no centre are left out.
   void Collect(const Camera& camera, bool samplesPixelCentres = false);

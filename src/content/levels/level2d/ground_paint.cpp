@@ -8,6 +8,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/render_queue.h"
 
 using namespace engine;
 
@@ -17,7 +18,9 @@ namespace {
 /// Degrees past which a slope is a cliff.
 constexpr float SteepestBand = 62;
 
-/// Columns of vertices from left to right, each from the top down, and the triangles between them.
+/// Columns of vertices from left to right, each from the top down, and the triangles between them. A long strip is cut
+/// into pieces small enough for the renderer to merge and to leave out where they are out of view; each piece begins
+/// with the last column of the one before.
 class Strip {
  public:
   /// A solid strip has no see-through parts.
@@ -26,28 +29,54 @@ class Strip {
   /// In a solid strip, a column that stands upright, joined to the last one, also fills the rectangle under the lower
   /// of their tops.
   void AddColumn(std::span<const Vertex> column, bool joinToLast) {
-    const auto first = static_cast<uint32_t>(vertices.size()), rows = static_cast<uint32_t>(column.size());
+    const auto rows = static_cast<uint32_t>(column.size());
+    if (pieces.empty() || pieces.back().vertices.size() + rows > RenderQueue::MaxMergedVertices) {
+      Piece next;
+      if (joinToLast && !pieces.empty()) {
+        const std::vector<Vertex>& last = pieces.back().vertices;
+        next.vertices.assign(last.end() - rows, last.end());
+      }
+      pieces.push_back(std::move(next));
+    }
+    Piece& piece = pieces.back();
+    std::vector<Vertex>& vertices = piece.vertices;
+    const auto first = static_cast<uint32_t>(vertices.size());
+    joinToLast = joinToLast && first >= rows;
     if (solid && joinToLast && IsUpright(column) && IsUpright(std::span(vertices).last(rows))) {
       const Vec3 &leftTop = vertices[first - rows].position, &leftFoot = vertices[first - 1].position;
       const Vec3 &rightTop = column.front().position, &rightFoot = column.back().position;
       const Rect filled{{std::min(leftTop.x, rightTop.x), std::max(leftFoot.y, rightFoot.y)},
                         {std::max(leftTop.x, rightTop.x), std::min(leftTop.y, rightTop.y)}};
-      if (!filled.IsEmpty()) filledAreas.push_back(filled);
+      if (!filled.IsEmpty()) piece.filledAreas.push_back(filled);
     }
     vertices.insert(vertices.end(), column.begin(), column.end());
     for (uint32_t right = first; joinToLast && right + 1 < first + rows; ++right) {
       const uint32_t left = right - rows;
-      indices.insert(indices.end(), {left, right, right + 1, left, right + 1, left + 1});
+      piece.indices.insert(piece.indices.end(), {left, right, right + 1, left, right + 1, left + 1});
     }
   }
 
-  MeshRenderer& AddTo(SceneObject& parent, std::string name, const Sprite* tile, bool blended, int paintOrder) const {
-    auto mesh = Mesh::Create(vertices, indices);
-    mesh->SetFilledAreas(filledAreas);
-    return parent.AddChild(std::move(name)).Add<MeshRenderer>(std::move(mesh), MaterialFor(tile, blended), paintOrder);
+  /// One child of `parent` for each piece that has triangles.
+  std::vector<MeshRenderer*> AddTo(SceneObject& parent, const std::string& name, const Sprite* tile, bool blended,
+                                   int paintOrder) const {
+    std::vector<MeshRenderer*> added;
+    for (const Piece& piece : pieces) {
+      if (piece.indices.empty()) continue;
+      auto mesh = Mesh::Create(piece.vertices, piece.indices);
+      mesh->SetFilledAreas(piece.filledAreas);
+      added.push_back(
+          &parent.AddChild(name).Add<MeshRenderer>(std::move(mesh), MaterialFor(tile, blended), paintOrder));
+    }
+    return added;
   }
 
  private:
+  struct Piece {
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
+    std::vector<Rect> filledAreas;
+  };
+
   static std::shared_ptr<Material> MaterialFor(const Sprite* tile, bool blended) {
     static std::map<std::pair<const Sprite*, bool>, std::shared_ptr<Material>> materials;
     const std::shared_ptr<Material>& plain = blended ? Material::FlatBlended() : Material::Flat();
@@ -71,9 +100,7 @@ class Strip {
   }
 
   bool solid;
-  std::vector<Vertex> vertices;
-  std::vector<uint32_t> indices;
-  std::vector<Rect> filledAreas;
+  std::vector<Piece> pieces;
 };
 
 const Sprite* ReadTile(const Data& paint, std::string_view key) {
@@ -98,8 +125,8 @@ GroundPaint GroundPaint::Read(const Data& paint) {
   return read;
 }
 
-MeshRenderer& GroundPaint::AddFill(SceneObject& parent, const Profile& profile, float bottom, int paintOrder,
-                                   float softEdge) const {
+std::vector<MeshRenderer*> GroundPaint::AddFill(SceneObject& parent, const Profile& profile, float bottom,
+                                                int paintOrder, float softEdge) const {
   const bool fades = softEdge > 0 && !band;
   const Vec2 tileSize = fill ? fill->size * (fillSize / fill->size.x) : Vec2(1);
   // Tiles are laid from the top left corner, so that a facade's windows fit its building.
@@ -120,8 +147,8 @@ MeshRenderer& GroundPaint::AddFill(SceneObject& parent, const Profile& profile, 
   return strip.AddTo(parent, "Fill", fill, blended, paintOrder);
 }
 
-MeshRenderer* GroundPaint::AddBand(SceneObject& parent, const Profile& profile, int paintOrder) const {
-  if (!band) return nullptr;
+std::vector<MeshRenderer*> GroundPaint::AddBand(SceneObject& parent, const Profile& profile, int paintOrder) const {
+  if (!band) return {};
   const std::vector<Vec2>& points = profile.points;
   // The direction of the piece that ends at a point; zero where there is none, or a cliff.
   const auto runInto = [&](size_t end) {
@@ -144,7 +171,7 @@ MeshRenderer* GroundPaint::AddBand(SceneObject& parent, const Profile& profile, 
     };
     strip.AddColumn(std::array{vertex(Inset), vertex(1 - Inset)}, runInto(i) != Vec2(0));
   }
-  return &strip.AddTo(parent, "Band", band, true, paintOrder);
+  return strip.AddTo(parent, "Band", band, true, paintOrder);
 }
 
 }  // namespace content

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "content/levels/profile.h"
 #include "engine/math/color.h"
 
@@ -15,11 +17,12 @@ namespace content {
 struct GroundPaint {
   static GroundPaint Read(const engine::Data& paint);
 
-  /// Paints down to `bottom`. Without a band, the top fades out over `softEdge` metres.
-  engine::MeshRenderer& AddFill(engine::SceneObject& parent, const Profile& profile, float bottom, int paintOrder,
-                                float softEdge = 0) const;
+  /// Paints down to `bottom`. Without a band, the top fades out over `softEdge` metres. A long profile takes several
+  /// meshes, side by side.
+  std::vector<engine::MeshRenderer*> AddFill(engine::SceneObject& parent, const Profile& profile, float bottom,
+                                             int paintOrder, float softEdge = 0) const;
   /// None without a band.
-  engine::MeshRenderer* AddBand(engine::SceneObject& parent, const Profile& profile, int paintOrder) const;
+  std::vector<engine::MeshRenderer*> AddBand(engine::SceneObject& parent, const Profile& profile, int paintOrder) const;
 
   const engine::Sprite* fill = nullptr;  ///< A tile; without one the fill is plain.
   float fillSize = 8;                    ///< Metres across a tile.

@@ -84,9 +84,9 @@ void AddWater(const Site& site, const Data& prop) {
   const Profile surface{{{area.min.x, level}, {area.max.x, level}}};
   const GroundPaint paint = site.look.Paint(prop["style"].As<std::string>());
   paint.AddFill(site.root, surface, area.min.y, paint_order::Water);
-  if (MeshRenderer* waves = paint.AddBand(site.root, surface, paint_order::Water + 1)) {
-    auto& flow = waves->Object().Add<WaterUVAnim>();
-    flow.renderers = {waves};
+  if (const auto waves = paint.AddBand(site.root, surface, paint_order::Water + 1); !waves.empty()) {
+    auto& flow = waves.front()->Object().Add<WaterUVAnim>();
+    flow.renderers.assign(waves.begin(), waves.end());
     flow.speed = {0.25f, 0};
     flow.useCurve = true;
     flow.speedCurve = 0.4f;
