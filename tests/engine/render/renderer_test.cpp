@@ -449,7 +449,7 @@ TEST_F(Rendering, TheCameraLaysAVeilAsTheInterfaceWouldHaveDrawnIt) {
   AddSprite({1, 2, 10}, Red.WithAlpha(0.5f));
   const Color dusk = Color{0.1f, 0.1f, 0.3f}.WithAlpha(0.62f);
   const Rect screen{{0, 0}, {100, 200}};
-  const auto shoot = [&](bool asOne) {
+  const auto lay = [&](bool asOne) {
     overlay.Clear();
     if (asOne) {
       overlay.AddRect(screen, dusk);
@@ -459,6 +459,9 @@ TEST_F(Rendering, TheCameraLaysAVeilAsTheInterfaceWouldHaveDrawnIt) {
       overlay.AddRect({{0, 100}, {100, 200}}, dusk);
     }
     overlay.AddRect({{40, 40}, {60, 60}}, Blue.WithAlpha(0.5f));
+  };
+  const auto shoot = [&](bool asOne) {
+    lay(asOne);
     const Image shot = Shot();
     return std::pair(shot, Renderer::LastFrame().triangles);
   };
@@ -474,6 +477,21 @@ TEST_F(Rendering, TheCameraLaysAVeilAsTheInterfaceWouldHaveDrawnIt) {
   EXPECT_EQ(trianglesVeiled, trianglesDimmed - 4);
   EXPECT_LE(largestDifference(veiled, dimmed), 2);
   EXPECT_NE(PixelAt(veiled, 0.5f, 0.95f), Pixel(camera.backgroundColor));
+
+  // In the window, from the second frame on, once the interface is known to be worth collecting first.
+  lay(true);
+  Renderer::DrawFrame(overlay);
+  EXPECT_EQ(Renderer::LastFrame().triangles, trianglesDimmed - 2);
+  Renderer::DrawFrame(overlay);
+  EXPECT_EQ(Renderer::LastFrame().triangles, trianglesVeiled);
+  Image window(100, 200);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glReadPixels(0, 0, window.width, window.height, GL_RGBA, GL_UNSIGNED_BYTE, window.pixels.data());
+  Image upright(100, 200, PixelFormat::Rgb8);
+  for (int y = 0; y < window.height; ++y) {
+    for (int x = 0; x < window.width; ++x) std::copy_n(window.At(x, window.height - 1 - y), 3, upright.At(x, y));
+  }
+  EXPECT_LE(largestDifference(upright, dimmed), 2);
 
   // A glow that brightens the clear colour past white, or a material that blends otherwise, cannot take it, and the
   // interface draws it.
