@@ -55,6 +55,17 @@ class Rendering : public testing::Test {
     return Mesh::Create(corners, std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3});
   }
   Image Shot() const { return Renderer::Screenshot(overlay); }
+  /// What the window shows, top row first as in a screenshot.
+  static Image Window() {
+    Image window(100, 200);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, window.width, window.height, GL_RGBA, GL_UNSIGNED_BYTE, window.pixels.data());
+    Image upright(window.width, window.height, PixelFormat::Rgb8);
+    for (int y = 0; y < window.height; ++y) {
+      for (int x = 0; x < window.width; ++x) std::copy_n(window.At(x, window.height - 1 - y), 3, upright.At(x, y));
+    }
+    return upright;
+  }
   Pixel Middle() const { return PixelAt(Shot(), 0.5f, 0.5f); }
 
   Camera& camera = At({}).Add<Camera>();
@@ -291,13 +302,9 @@ TEST_F(Rendering, BothQualitiesReachTheWindowUpright) {
   for (const int level : {Renderer::NormalQuality, Renderer::HighQuality}) {
     Renderer::SetQualityLevel(level);
     Renderer::DrawFrame(overlay);
-    Image window(100, 200);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    glReadPixels(0, 0, window.width, window.height, GL_RGBA, GL_UNSIGNED_BYTE, window.pixels.data());
-    // The window's rows come bottom first.
-    const auto at = [&](int row) { return Pixel(window.At(50, row)[0], window.At(50, row)[1], window.At(50, row)[2]); };
-    EXPECT_EQ(at(150), Pixel(Red)) << level;
-    EXPECT_EQ(at(50), Pixel(Blue)) << level;
+    const Image window = Window();
+    EXPECT_EQ(PixelAt(window, 0.5f, 0.75f), Pixel(Red)) << level;
+    EXPECT_EQ(PixelAt(window, 0.5f, 0.25f), Pixel(Blue)) << level;
   }
 }
 
@@ -484,14 +491,7 @@ TEST_F(Rendering, TheCameraLaysAVeilAsTheInterfaceWouldHaveDrawnIt) {
   EXPECT_EQ(Renderer::LastFrame().triangles, trianglesDimmed - 2);
   Renderer::DrawFrame(overlay);
   EXPECT_EQ(Renderer::LastFrame().triangles, trianglesVeiled);
-  Image window(100, 200);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-  glReadPixels(0, 0, window.width, window.height, GL_RGBA, GL_UNSIGNED_BYTE, window.pixels.data());
-  Image upright(100, 200, PixelFormat::Rgb8);
-  for (int y = 0; y < window.height; ++y) {
-    for (int x = 0; x < window.width; ++x) std::copy_n(window.At(x, window.height - 1 - y), 3, upright.At(x, y));
-  }
-  EXPECT_LE(largestDifference(upright, dimmed), 2);
+  EXPECT_LE(largestDifference(Window(), dimmed), 2);
 
   // A glow that brightens the clear colour past white, or a material that blends otherwise, cannot take it, and the
   // interface draws it.
