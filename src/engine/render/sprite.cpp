@@ -20,14 +20,31 @@ constexpr int AtlasMipLevels = 2;
 constexpr int TileMipLevels = 6;
 
 std::map<std::string, Sprite, std::less<>> sprites;
+/// Where each sprite that shares its atlas's texture lies in the atlas's file, for `FindAlone`.
+struct Placement {
+  std::string path;
+  int atlasWidth = 0, x = 0, y = 0, width = 0, height = 0;
+  bool atFullScale = false;
+};
+std::map<std::string, Placement, std::less<>> placements;
+std::map<std::string, Sprite, std::less<>> aloneSprites;
 std::set<std::string, std::less<>> atlasesRead;
 std::vector<std::shared_ptr<Texture>> textures;
 
-std::shared_ptr<Texture> BakedTexture(const std::string& path, int width, int height, bool isTile, bool atFullScale) {
-  const auto load = [path](int firstRow, Image& rows) {
+/// A texture of the baked picture in `path`, or of the part of it `width` wide from column `left`, when the file's
+/// rows are `fileWidth` wide.
+std::shared_ptr<Texture> BakedTexture(const std::string& path, int width, int height, bool isTile, bool atFullScale,
+                                      int fileWidth = 0, int left = 0, int top = 0) {
+  if (fileWidth == 0) fileWidth = width;
+  const auto load = [=](int firstRow, Image& rows) {
     std::ifstream file(Resources::Path(path), std::ios::binary);
-    file.seekg(std::streamoff{firstRow} * rows.width * rows.Channels());
-    file.read(reinterpret_cast<char*>(rows.pixels.data()), std::ssize(rows.pixels));
+    const std::streamoff channels = rows.Channels(), rowBytes = std::streamoff{rows.width} * channels;
+    // Whole rows of the file follow each other, and a part's rows each lie apart.
+    const int rowsAtOnce = rows.width == fileWidth ? rows.height : 1;
+    for (int row = 0; row < rows.height && file; row += rowsAtOnce) {
+      file.seekg(((std::streamoff{top} + firstRow + row) * fileWidth + left) * channels);
+      file.read(reinterpret_cast<char*>(rows.At(0, row)), rowBytes * rowsAtOnce);
+    }
     if (!file && firstRow == 0) Console::Error("Missing atlas '" + path + "'");
   };
   const TextureOptions options{.repeat = isTile,
@@ -55,6 +72,9 @@ void ReadAtlas(const std::string& atlas) try {
     const auto texture =
         facts.contains("tile") ? BakedTexture(stem + "." + name + ".rgba", width, height, true, false) : shared;
     const Vec2 textureSize(texture->Width(), texture->Height());
+    if (texture == shared) {
+      placements[atlas + "/" + name] = {stem + ".rgba", index.at("width"), x, y, width, height, atFullScale};
+    }
     sprites[atlas + "/" + name] = {.name = atlas + "/" + name,
                                    .texture = texture,
                                    .uvBottomLeft = Vec2(x, y + height) / textureSize,
@@ -111,6 +131,19 @@ const Sprite* Sprite::Find(std::string_view name) {
 }
 
 bool Sprite::Exists(std::string_view name) { return Lookup(name) != nullptr; }
+
+const Sprite* Sprite::FindAlone(std::string_view name) {
+  if (const auto found = aloneSprites.find(name); found != aloneSprites.end()) return &found->second;
+  const Sprite* shared = Find(name);
+  const auto placement = placements.find(name);
+  if (!shared || placement == placements.end()) return shared;
+  const Placement& at = placement->second;
+  Sprite& alone = aloneSprites[std::string(name)] = *shared;
+  alone.texture = BakedTexture(at.path, at.width, at.height, false, at.atFullScale, at.atlasWidth, at.x, at.y);
+  alone.uvBottomLeft = {0, 1};
+  alone.uvTopRight = {1, 0};
+  return &alone;
+}
 
 void Sprite::UnloadIdleAtlases() {
   for (const auto& texture : textures) {

@@ -28,6 +28,9 @@ struct Sprite {
   static const Sprite* Find(std::string_view name);
   /// Whether `Find` would succeed; logs nothing.
   static bool Exists(std::string_view name);
+  /// The sprite `name` drawn from a texture of its own that holds only its pixels, for a screen that shows one
+  /// picture of a large atlas and should not bring all of it to the device; null as `Find`.
+  static const Sprite* FindAlone(std::string_view name);
   /// For the renderer: frees the textures of the atlases not drawn since the previous call.
   static void UnloadIdleAtlases();
 

@@ -517,6 +517,38 @@ TEST_F(Rendering, TheCameraLaysAVeilAsTheInterfaceWouldHaveDrawnIt) {
   }
 }
 
+TEST_F(Rendering, ASpriteAloneHoldsOnlyItsOwnPixelsAndLooksTheSame) {
+  const Sprite& shared = *Sprite::Find("props/barrel");
+  const Sprite* alone = Sprite::FindAlone("props/barrel");
+  ASSERT_NE(alone, nullptr);
+  EXPECT_EQ(Sprite::FindAlone("props/barrel"), alone);
+  EXPECT_NE(alone->texture, shared.texture);
+  EXPECT_EQ(
+      Vec2(alone->texture->Width(), alone->texture->Height()),
+      glm::round((shared.uvTopRight - shared.uvBottomLeft) * Vec2(shared.texture->Width(), -shared.texture->Height())));
+  EXPECT_EQ(alone->size, shared.size);
+  EXPECT_EQ(alone->pivot, shared.pivot);
+
+  // Read from the middle of the atlas's file, not its top left.
+  const auto shoot = [&](const Sprite& sprite) {
+    overlay.Clear();
+    overlay.AddSprite({{10, 20}, {90, 180}}, sprite);
+    return Shot();
+  };
+  const Image fromTheAtlas = shoot(shared), fromItsOwn = shoot(*alone);
+  int largest = 0;
+  for (std::size_t i = 0; i < fromTheAtlas.pixels.size(); ++i) {
+    largest = std::max(largest, std::abs(fromTheAtlas.pixels[i] - fromItsOwn.pixels[i]));
+  }
+  EXPECT_LE(largest, 8);
+  EXPECT_NE(PixelAt(fromItsOwn, 0.5f, 0.5f), Pixel(camera.backgroundColor));
+
+  // A tile has a texture of its own already, and a missing sprite stays missing.
+  const test::ConsoleCapture console;
+  EXPECT_EQ(Sprite::FindAlone("meadow/grass_tile"), Sprite::Find("meadow/grass_tile"));
+  EXPECT_EQ(Sprite::FindAlone("props/no_such_thing"), nullptr);
+}
+
 TEST_F(Rendering, NothingNeedsAContextUntilDrawnAndAllSurvivesLosingOne) {
   const test::ConsoleCapture console;
   At({0, 0, 5}).Add<SpriteRenderer>("particles/nonesuch");

@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/math/random.h"
 #include "engine/platform/settings.h"
+#include "engine/render/sprite.h"
 #include "engine/text/culture.h"
 #include "engine/ui/image.h"
 #include "framework/core/core.h"
@@ -305,7 +306,9 @@ void ResultScreenManager::ShowExitButtons() {
 
 void ResultScreenManager::UpdateNextLevelButton() {
   const LevelSelectController& levels = *LevelSelectController::Instance();
-  nextLevelImage->sprite = levels.GetNextLevelSprite();
+  // One picture of the level atlas is shown here, so it comes alone rather than with all the others.
+  const Sprite* next = levels.GetNextLevelSprite();
+  nextLevelImage->sprite = next ? Sprite::FindAlone(next->name) : nullptr;
   const bool comingSoon = levels.ItsLastAvailableLevel();
   if (auto* label = dynamic_cast<Halvory::UI::Label*>(nextLevelTxt.Get())) {
     label->SetText(comingSoon ? comingSoonLabelKey : goLabelKey);
