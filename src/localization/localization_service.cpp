@@ -29,35 +29,31 @@ bool Contains(const List& list, const Value& value) {
   return std::ranges::find(list, value) != list.end();
 }
 
-/// The characters that a translation puts on screen: none of its placeholders, and one brace for a doubled one.
-std::u32string ShownCharacters(const std::string& phrase) {
+/// Whether the font has every character that a translation puts on screen: none of its placeholders, and one brace
+/// for a doubled one. The walk ends at the first character that the font lacks.
+bool FontCanShow(const engine::Font& font, const std::string& phrase) {
+  const auto hasGlyph = [&](char32_t c) {
+    if (Utility::FontUtility::FontHasCharacter(font, c)) return true;
+    Log::WarningFormat("Unsupported character '{0}' ({1}) in text \"{2}\"", engine::utf8::Encode(c), uint32_t{c},
+                       phrase);
+    return false;
+  };
   const std::u32string characters = engine::utf8::Decode(phrase);
-  std::u32string shown;
   bool insidePlaceholder = false;
   for (size_t i = 0; i < characters.size(); ++i) {
     const char32_t c = characters[i];
     if (c != '{' && c != '}') {
-      if (!insidePlaceholder) shown += c;
+      if (!insidePlaceholder && !hasGlyph(c)) return false;
       continue;
     }
     const bool doubled = characters[i + 1] == c;
     if (doubled && !insidePlaceholder) {
-      shown += characters[++i];
+      if (!hasGlyph(characters[++i])) return false;
     } else if (!doubled && insidePlaceholder == (c == '}')) {
       insidePlaceholder = !insidePlaceholder;
     } else {
       Log::WarningFormat("Incorrect curly brackets sequence in phrase '{0}'", phrase);
     }
-  }
-  return shown;
-}
-
-bool FontCanShow(const engine::Font& font, const std::string& phrase) {
-  for (char32_t c : ShownCharacters(phrase)) {
-    if (Utility::FontUtility::FontHasCharacter(font, c)) continue;
-    Log::WarningFormat("Unsupported character '{0}' ({1}) in text \"{2}\"", engine::utf8::Encode(c), uint32_t{c},
-                       phrase);
-    return false;
   }
   return true;
 }

@@ -126,12 +126,13 @@ TEST_F(LocalizationServiceTest, ObserversMayComeAndGoDuringANotification) {
 
 TEST_F(LocalizationServiceTest, FontCheckSkipsPlaceholdersAndIsMadeOnce) {
   ConfigureLocalization(
-      R"("languageTranslationsCollection": {"german": {"a": "{ก} {{x}} y}"}, "french": {"a": "{{ก}}"}})");
+      R"("languageTranslationsCollection": {"german": {"a": "{ก} {{x}} y}"}, "french": {"a": "{{ก}} }"}})");
   const engine::Font* display = engine::Font::Find("Display");
   EXPECT_TRUE(Service().ValidateFont(display, "German"));
   EXPECT_EQ(console.Count("Incorrect curly brackets sequence in phrase '{ก} {{x}} y}'"), 1);
   EXPECT_FALSE(Service().ValidateFont(display, "French"));
   EXPECT_FALSE(Service().ValidateFont(display, "French"));
+  EXPECT_EQ(console.Count("Incorrect curly brackets sequence in phrase '{{ก}} }'"), 0) << "the scan ends at the ก";
   EXPECT_FALSE(Service().ValidateFont(display, "Arabic")) << "excluded by the configuration, without a scan";
   EXPECT_EQ(console.Count("Unsupported character"), 1);
   EXPECT_THROW(Service().ValidateFont(nullptr, "German"), ArgumentError);
