@@ -139,7 +139,7 @@ TEST(Physics3D, ASlipperyBodySlidesOverTheSeamsOfAMeshInOneCollision) {
   EXPECT_EQ(heard.partings, 1);
 }
 
-TEST(Physics3D, AThinTriggerFiresAtAnySpeedEvenForTriggersAndRidersButNotForATeleport) {
+TEST(Physics3D, AThinTriggerFiresAtAnySpeedForSolidsTriggersAndRidersButNotForATeleport) {
   SceneObject& gate = Place({0, 0, 100});
   gate.Add<BoxCollider3D>(Vec3(10, 10, 0.01f)).SetTrigger(true);
   auto& atGate = gate.Add<Listener>();
@@ -152,16 +152,22 @@ TEST(Physics3D, AThinTriggerFiresAtAnySpeedEvenForTriggersAndRidersButNotForATel
   SceneObject& rider = car.AddChild("Rider", {2, 0, 0});
   rider.Add<Rigidbody3D>().SetKinematic(true);
   rider.Add<SphereCollider3D>(0.1f).SetTrigger(true);
+  // And a solid one beside them.
+  SceneObject& van = Place({-3, 0, 0});
+  auto& vanBody = van.Add<Rigidbody3D>();
+  vanBody.useGravity = false;
+  van.Add<BoxCollider3D>();
   body.SetVelocity({0, 0, 430});
+  vanBody.SetVelocity({0, 0, 430});
   RunSeconds(1);
   EXPECT_EQ(onCar.entries, 1);
-  EXPECT_EQ(atGate.entries, 2);
-  EXPECT_EQ(atGate.exits, 2);
+  EXPECT_EQ(atGate.entries, 3);
+  EXPECT_EQ(atGate.exits, 3);
 
   body.SetVelocity({});
   body.MovePosition({0, 0, -50});
   RunFrames(5);
-  EXPECT_EQ(atGate.entries, 2);
+  EXPECT_EQ(atGate.entries, 3);
   EXPECT_EQ(car.Trans().Position(), Vec3(0, 0, -50));
 }
 

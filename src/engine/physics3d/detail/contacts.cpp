@@ -41,7 +41,9 @@ void Contacts::NoteTouch(Fixture& first, Fixture& second, const btVector3& point
 
 void Contacts::FindOverlaps(Fixture& fixture) {
   if (!fixture.Shape()) return;
-  for (Fixture* other : World::Get().Near(*fixture.Shape(), fixture.Pose(), -fixture.motion)) {
+  // A pair needs a trigger in it, so a solid fixture looks among the triggers alone.
+  const bool triggersOnly = !fixture.collider.IsTrigger();
+  for (Fixture* other : World::Get().Near(*fixture.Shape(), fixture.Pose(), -fixture.motion, triggersOnly)) {
     if (other == &fixture || !(fixture.collider.IsTrigger() || other->collider.IsTrigger())) continue;
     if (!(fixture.Owner() || other->Owner()) || !fixture.Meets(*other)) continue;
     const Key key = KeyOf(fixture, *other);

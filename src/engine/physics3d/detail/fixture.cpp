@@ -106,6 +106,11 @@ void Fixture::Place() {
   } else {
     leaf = world.tree.insert(volume, this);
   }
+  if (triggerLeaf) {
+    world.triggers.update(triggerLeaf, volume);
+  } else if (collider.IsTrigger()) {
+    triggerLeaf = world.triggers.insert(volume, this);
+  }
 
   if (collider.IsTrigger() || (body && body->IsDynamic())) return;
   if (obstacle) {
@@ -131,6 +136,7 @@ void Fixture::LeaveWorld() {
     world.WakeAround(leaf->volume);
   }
   world.tree.remove(std::exchange(leaf, nullptr));
+  if (triggerLeaf) world.triggers.remove(std::exchange(triggerLeaf, nullptr));
 }
 
 }  // namespace engine::physics3d

@@ -59,6 +59,7 @@ class Fixture {
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btCollisionObject> obstacle;
   btDbvtNode* leaf = nullptr;
+  btDbvtNode* triggerLeaf = nullptr;  ///< A trigger's place in the world's tree of triggers.
   btTransform localPose = btTransform::getIdentity(), pose = btTransform::getIdentity();
   std::vector<uint64_t> ignored;
   bool outdated = true;

@@ -83,24 +83,24 @@ void World::ShowPoses(Showing showing) {
   for (Body* body : bodies) body->Show(blend);
 }
 
-std::vector<Fixture*> World::Inside(const btDbvtVolume& volume) const {
+std::vector<Fixture*> World::Inside(const btDbvtVolume& volume, const btDbvt& within) const {
   struct Collector : btDbvt::ICollide {
     void Process(const btDbvtNode* leaf) override { found.push_back(static_cast<Fixture*>(leaf->data)); }
     using btDbvt::ICollide::Process;
     std::vector<Fixture*> found;
   } collector;
-  tree.collideTV(tree.m_root, volume, collector);
+  within.collideTV(within.m_root, volume, collector);
   std::ranges::sort(collector.found, {}, &Fixture::Id);
   return std::move(collector.found);
 }
 
-std::vector<Fixture*> World::Near(const btCollisionShape& shape, const btTransform& pose,
-                                  const btVector3& motion) const {
+std::vector<Fixture*> World::Near(const btCollisionShape& shape, const btTransform& pose, const btVector3& motion,
+                                  bool triggersOnly) const {
   btVector3 min, max;
   shape.getAabb(pose, min, max);
   btDbvtVolume volume = btDbvtVolume::FromMM(min, max);
   volume.SignedExpand(motion);
-  return Inside(volume);
+  return Inside(volume, triggersOnly ? triggers : tree);
 }
 
 std::optional<World::RayResult> World::CastRay(const btVector3& from, const btVector3& to,

@@ -37,8 +37,9 @@ class World {
   void Step(btScalar step);
   void ShowPoses(Showing showing);
 
-  /// The fixtures whose boxes the moving shape's box touches, oldest first.
-  std::vector<Fixture*> Near(const btCollisionShape& shape, const btTransform& pose, const btVector3& motion) const;
+  /// The fixtures whose boxes the moving shape's box touches, oldest first; with `triggersOnly`, only the triggers.
+  std::vector<Fixture*> Near(const btCollisionShape& shape, const btTransform& pose, const btVector3& motion,
+                             bool triggersOnly = false) const;
   std::optional<RayResult> CastRay(const btVector3& from, const btVector3& to,
                                    const std::function<bool(const Fixture&)>& accepts) const;
   /// The first obstacle that a solid fixture, shifted by `offset`, runs into on `motion`.
@@ -48,7 +49,8 @@ class World {
 
  private:
   World();
-  std::vector<Fixture*> Inside(const btDbvtVolume& volume) const;
+  std::vector<Fixture*> Inside(const btDbvtVolume& volume, const btDbvt& within) const;
+  std::vector<Fixture*> Inside(const btDbvtVolume& volume) const { return Inside(volume, tree); }
 
   std::vector<Body*> bodies;
   std::vector<Fixture*> fixtures;
@@ -60,6 +62,8 @@ class World {
  public:
   btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
   btDbvt tree;  ///< Every fixture that has a shape, triggers too.
+  /// The triggers of `tree` once more, for the many moving solid fixtures that look for triggers only.
+  btDbvt triggers;
   Contacts contacts;
   btVector3 gravity;
   std::array<LayerMask, LayerCount> excludedLayers{};
