@@ -25,7 +25,9 @@ class Config : public PropertyTree {
   std::shared_ptr<Node> GetDeserializedPropertyTree(std::string_view key = Node::ConfigKey) {
     const auto fits = [](const ConfigNode& node) { return dynamic_cast<const Node*>(&node) != nullptr; };
     const auto create = [] { return std::make_shared<Node>(); };
-    return std::static_pointer_cast<Node>(GetNode(key, {ClassName(typeid(Node)), fits, create}));
+    // Read every time a label is laid out, so the class's name is worked out once.
+    static const std::string name = ClassName(typeid(Node));
+    return std::static_pointer_cast<Node>(GetNode(key, {name, fits, create}));
   }
 
   /// The same for a registered class; null when that is no node that can be made.

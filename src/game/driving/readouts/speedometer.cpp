@@ -9,9 +9,8 @@ using namespace engine;
 
 namespace {
 
-void Write(ui::Text& text, float value, const char* unit) {
-  text.SetString(Culture::Current().FormatGrouped(value) + unit);
-}
+std::string Shown(float value, const char* unit) { return Culture::Current().FormatGrouped(value) + unit; }
+void Write(ui::Text& text, float value, const char* unit) { text.SetString(Shown(value, unit)); }
 
 }  // namespace
 
@@ -24,7 +23,9 @@ void Speedometer::OnCreate() {
 
 void Speedometer::SetSpeed(float speed) {
   currentSpeed = speed;
-  if (showTxt) Write(*speedometerTxt, speed, " km/h");
+  if (showTxt) {
+    if (std::string shown = Shown(speed, " km/h"); shown != shownSpeed) speedometerTxt->SetString(shownSpeed = shown);
+  }
   indicatorParent->SetLocalEulerAngles({0, 0, speedometerCurve.Evaluate(speed)});
 }
 

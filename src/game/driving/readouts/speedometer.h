@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/math/curve.h"
 #include "game/flow/scene_singleton.h"
 
@@ -28,6 +30,9 @@ class Speedometer : public Utils::SceneSingleton<Speedometer> {
 
  private:
   void OnCreate() override;
+
+  /// What the speed text shows, which is laid out again only when it changes.
+  std::string shownSpeed;
 };
 
 }  // namespace game
