@@ -85,7 +85,7 @@ TEST_F(Cameras, TheTvCameraTakesOverAtTheStartAndHandsBackAfterItsLastAngle) {
   EXPECT_LT(Angle(tv->Trans().Forward(), car.Position() - tv->Trans().Position()), 1);
 }
 
-TEST_F(Cameras, AnotherCarUnderTheRidingTvCameraGivesTheViewBackToTheChaseCamera) {
+TEST_F(Cameras, AnotherCarUnderTheRidingTvCameraGivesTheViewBackToTheChaseCameraUntilTheNextAngle) {
   Launch({{"lu3", 1}, {"currentSelectedLevelPrefsID", 3}}, R"({"_GAME_DEBUG": "true"})");
   Camera* chase = game::CameraMove::Instance()->cam;
   for (const char* control : {"Developer", "TvCamera", "TvAngle", "TvAngle", "TvAngleNow"}) Tap(control);
@@ -95,6 +95,12 @@ TEST_F(Cameras, AnotherCarUnderTheRidingTvCameraGivesTheViewBackToTheChaseCamera
   game::NewCarCounterManager::Instance()->ChangeCar(1);
   driver->Wait(0.5f);
   EXPECT_EQ(Camera::AllEnabled(), std::vector{chase});
+  // The camera went with the old car; the next angle rides on the new one.
+  driver->Tap("TvAngleNow");
+  ASSERT_EQ(Camera::AllEnabled().size(), 1u);
+  const Camera* tv = Camera::AllEnabled().front();
+  EXPECT_NE(tv, chase);
+  EXPECT_EQ(tv->Trans().Parent(), game::CameraMove::Instance()->target.Get());
   driver->Tap("TvAngleNow");
   EXPECT_EQ(Camera::AllEnabled(), std::vector{chase});
 }

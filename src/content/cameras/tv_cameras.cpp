@@ -26,18 +26,22 @@ constexpr TvAngle Angles[] = {
     {{2.1f, 0.9f, -3.6f}, 0},  // by the rear wheel
 };
 
-}  // namespace
-
-TVCamerasController& AddTvCameras(SceneObject& owner) {
+TVCamera& NewTvCamera() {
   SceneObject& object = SceneObject::Create("TV Camera");
   object.SetActive(false);
   auto& camera = object.Add<Camera>();
   camera.fieldOfView = 72;
   camera.farClip = 8000;
   camera.cullingMask = studio_layers::Hidden(AllLayers);
+  return object.Add<TVCamera>();
+}
 
+}  // namespace
+
+TVCamerasController& AddTvCameras(SceneObject& owner) {
   auto& controller = owner.Add<TVCamerasController>();
-  controller.tvCamera = object.Add<TVCamera>();
+  controller.tvCamera = NewTvCamera();
+  controller.makeTvCamera = NewTvCamera;
   for (const auto& [offset, followRate] : Angles) {
     controller.cameraDeltaPos.push_back(offset);
     controller.lerp.push_back(followRate > 0);

@@ -36,6 +36,7 @@ void TVCamerasController::HandleStartGameplay() {
 
 void TVCamerasController::ApplyTVCamera() {
   engine::Camera* chasing = ChasingCamera();
+  if (!tvCamera && makeTvCamera) tvCamera = makeTvCamera();
   if (!chasing || !tvCamera || currentCameraIndex == ChaseCamera) return;
   tvCamera->Object().SetActive(true);
   chasing->SetEnabled(false);

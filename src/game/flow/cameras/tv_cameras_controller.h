@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ class TVCamerasController : public engine::Component {
   std::vector<std::string> cameraName;
 
   engine::Ref<TVCamera> tvCamera;
+  /// Makes the TV camera again when it has gone with the car it rode on.
+  std::function<TVCamera&()> makeTvCamera;
   engine::Ref<engine::ui::Toggle> toggle;
   engine::Ref<engine::ui::Text> cameraNameText;
 
