@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
 #include <ostream>
 
@@ -25,6 +26,13 @@ struct Pixel {
 inline Pixel PixelAt(const engine::Image& image, float x, float y) {
   const std::uint8_t* bytes = image.At(static_cast<int>(x * image.width), static_cast<int>((1 - y) * image.height));
   return {bytes[0], bytes[1], bytes[2]};
+}
+
+/// The most that any channel of two pictures of one size differs by.
+inline int LargestDifference(const engine::Image& a, const engine::Image& b) {
+  int largest = 0;
+  for (std::size_t i = 0; i < a.pixels.size(); ++i) largest = std::max(largest, std::abs(a.pixels[i] - b.pixels[i]));
+  return largest;
 }
 
 }  // namespace test

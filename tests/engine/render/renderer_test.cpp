@@ -22,6 +22,7 @@
 #include "support/pixels.h"
 
 using namespace engine;
+using test::LargestDifference;
 using test::Pixel;
 using test::PixelAt;
 
@@ -472,17 +473,12 @@ TEST_F(Rendering, TheCameraLaysAVeilAsTheInterfaceWouldHaveDrawnIt) {
     const Image shot = Shot();
     return std::pair(shot, Renderer::LastFrame().triangles);
   };
-  const auto largestDifference = [](const Image& a, const Image& b) {
-    int largest = 0;
-    for (std::size_t i = 0; i < a.pixels.size(); ++i) largest = std::max(largest, std::abs(a.pixels[i] - b.pixels[i]));
-    return largest;
-  };
 
   const auto [veiled, trianglesVeiled] = shoot(true);
   const auto [dimmed, trianglesDimmed] = shoot(false);
   // Its two triangles are not drawn, and the picture differs only in rounding.
   EXPECT_EQ(trianglesVeiled, trianglesDimmed - 4);
-  EXPECT_LE(largestDifference(veiled, dimmed), 2);
+  EXPECT_LE(LargestDifference(veiled, dimmed), 2);
   EXPECT_NE(PixelAt(veiled, 0.5f, 0.95f), Pixel(camera.backgroundColor));
 
   // In the window, from the second frame on, once the interface is known to be worth collecting first.
@@ -491,7 +487,7 @@ TEST_F(Rendering, TheCameraLaysAVeilAsTheInterfaceWouldHaveDrawnIt) {
   EXPECT_EQ(Renderer::LastFrame().triangles, trianglesDimmed - 2);
   Renderer::DrawFrame(overlay);
   EXPECT_EQ(Renderer::LastFrame().triangles, trianglesVeiled);
-  EXPECT_LE(largestDifference(Window(), dimmed), 2);
+  EXPECT_LE(LargestDifference(Window(), dimmed), 2);
 
   // A glow that brightens the clear colour past white, or a material that blends otherwise, cannot take it, and the
   // interface draws it.
@@ -512,7 +508,7 @@ TEST_F(Rendering, TheCameraLaysAVeilAsTheInterfaceWouldHaveDrawnIt) {
     const auto [notVeiled, trianglesNotVeiled] = shoot(true);
     const auto [reference, trianglesReference] = shoot(false);
     EXPECT_EQ(trianglesNotVeiled, trianglesReference - 2);
-    EXPECT_EQ(largestDifference(notVeiled, reference), 0);
+    EXPECT_EQ(LargestDifference(notVeiled, reference), 0);
     refuser.Object().SetActive(false);
   }
 }
@@ -536,11 +532,7 @@ TEST_F(Rendering, ASpriteAloneHoldsOnlyItsOwnPixelsAndLooksTheSame) {
     return Shot();
   };
   const Image fromTheAtlas = shoot(shared), fromItsOwn = shoot(*alone);
-  int largest = 0;
-  for (std::size_t i = 0; i < fromTheAtlas.pixels.size(); ++i) {
-    largest = std::max(largest, std::abs(fromTheAtlas.pixels[i] - fromItsOwn.pixels[i]));
-  }
-  EXPECT_LE(largest, 8);
+  EXPECT_LE(LargestDifference(fromTheAtlas, fromItsOwn), 8);
   EXPECT_NE(PixelAt(fromItsOwn, 0.5f, 0.5f), Pixel(camera.backgroundColor));
 
   // A tile has a texture of its own already, and a missing sprite stays missing.
