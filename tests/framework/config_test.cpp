@@ -71,6 +71,8 @@ TEST_F(Configuration, PathsAreResolvedCreatedAndGuarded) {
 
   tree.AddProperty("first", "1");
   tree.GetProperty("a/b/c", "made")->SetValue("changed");
+  EXPECT_EQ(tree.GetProperty("a/x/c"), nullptr);
+  EXPECT_EQ(console.Count("Requested path a/x/c cannot be resolved in property tree "), 1);
   EXPECT_TRUE(tree.RemoveProperty("first"));
   EXPECT_EQ(tree.GetProperty("a/b/c", "other")->Value(), "changed");
   EXPECT_FALSE(tree.RemoveProperty("a"));

@@ -129,13 +129,15 @@ void PropertyTree::OnObjectChanged() {
   }
 }
 
-const PropertyTree::Member* PropertyTree::Resolve(std::string_view key, bool warnAboutPath) const {
+const PropertyTree::Member* PropertyTree::Resolve(std::string_view key, bool warnAboutPath,
+                                                  std::string_view requestedKey) const {
+  if (requestedKey.empty()) requestedKey = key;
   if (const Member* member = FindMember(key)) return member;
   const auto separator = key.find(ConfigTreeSeparatorChar);
   if (separator == std::string_view::npos) return nullptr;
   const Member* head = FindMember(key.substr(0, separator));
-  if (head && head->tree) return head->tree->Resolve(key.substr(separator + 1), warnAboutPath);
-  if (warnAboutPath) Log::WarningFormat("Requested path {0} cannot be resolved in property tree ", key);
+  if (head && head->tree) return head->tree->Resolve(key.substr(separator + 1), warnAboutPath, requestedKey);
+  if (warnAboutPath) Log::WarningFormat("Requested path {0} cannot be resolved in property tree ", requestedKey);
   return nullptr;
 }
 

@@ -76,7 +76,8 @@ class PropertyTree {
  private:
   using OldValue = std::pair<std::shared_ptr<Property>, std::string>;
 
-  const Member* Resolve(std::string_view key, bool warnAboutPath) const;
+  /// `requestedKey` is the whole path that the caller asked for, which a warning names.
+  const Member* Resolve(std::string_view key, bool warnAboutPath, std::string_view requestedKey = {}) const;
   void MergeTree(const Member& change);
   void MergeProperty(const Member& change, std::vector<OldValue>& oldValues);
   void Remove(std::string_view key);
