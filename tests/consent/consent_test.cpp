@@ -217,6 +217,14 @@ TEST_F(Consent, TheDeviceAloneDecidesOnTheIdentifierAndTheAutomaticAskWaitsForIt
   EXPECT_EQ(service.GetConsentStatus(AdvertisingIdentifier), Granted);
 }
 
+TEST_F(Consent, ADamagedStoredStatusCountsAsUnansweredAndIsAskedAgain) {
+  Settings::SetInt("consent_status_Analytics", 7);
+  IConsentService& service = Start(Views({{"Analytics", "Wide"}}, true) + inSettings);
+  EXPECT_EQ(service.GetConsentStatus(Analytics), Unknown);
+  ASSERT_EQ(showings.size(), 1u);
+  EXPECT_EQ(showings[0].asked, (ConsentStatuses{{Analytics, Unknown}}));
+}
+
 TEST_F(Consent, TheDataServiceStoreWaitsForItsContainer) {
   RegisterService<MemoryDataService, Halvory::Data::IDataService>("Halvory.Data.DataService")
       .With(RequiredServicesAttribute{});
