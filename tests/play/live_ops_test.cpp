@@ -4,6 +4,7 @@
 #include "engine/render/renderable.h"
 #include "engine/ui/canvas.h"
 #include "game/driving/ramp/drawed_ramp_controller.h"
+#include "game/driving/ramp/line_creator.h"
 #include "game/driving/ramp/line_part.h"
 #include "game/progression/upgrades/car_parameter_manager.h"
 #include "publishing/sdk/qfsdk.h"
@@ -184,6 +185,11 @@ TEST_F(LiveOps, TheDrawingToolsKeepLineAndRampInStep) {
   Draw({0, 0});
   ExpectTheLineToLieOnTheRamp(5);
   Tap("Undo");
+  ExpectTheLineToLieOnTheRamp(4);
+  // A touch that comes and goes within one frame begins no segment, so it takes none away either.
+  LineCreator& drawing = *Scenes::Find<LineCreator>();
+  drawing.PointerDown();
+  drawing.PointerUp();
   ExpectTheLineToLieOnTheRamp(4);
 
   Draw(Slopes(40, 0));
