@@ -9,6 +9,7 @@
 #include "game/driving/car2d/part_2d_cpi.h"
 #include "game/driving/layers.h"
 #include "game/driving/triggers/collider_2d_trigger_event.h"
+#include "game/driving/triggers/trigger_reset.h"
 #include "game/progression/wallet/coins_manager.h"
 #include "support/game_2d.h"
 
@@ -175,6 +176,12 @@ TEST_F(Car2D, SkipRestartsBeforeTheLaunchAndWrecksAfterIt) {
     EXPECT_TRUE(panel->IsDetached());
     EXPECT_GT(panel->Get<Body2D>()->Velocity().x, 10);
   }
+
+  // The wreck tumbling into a zone that restarts the level must not take the results away.
+  const Ref<CarController> wreck = Car();
+  AddZone(CarController::Position(), {30, 30}).Add<TriggerReset>().hardReset = true;
+  driver.Wait(1);
+  EXPECT_TRUE(wreck);
 }
 
 TEST_F(Car2D, PartsHoldThroughTheHardestBoostAndComeOffInACrash) {
