@@ -19,6 +19,7 @@
 #include "game/driving/triggers/collider_2d_trigger_event.h"
 #include "game/driving/triggers/finish_flag_2d.h"
 #include "game/driving/triggers/finish_flag_trigger_2d.h"
+#include "game/driving/triggers/finish_trigger.h"
 #include "game/driving/triggers/ignore_game_over_anim.h"
 #include "game/flow/animation/animated_object.h"
 #include "support/frames.h"
@@ -85,6 +86,20 @@ TEST(Props2D, StarsAddUpOnceEachNeverFallAndStopAtThree) {
     car.MoveTo({x, 0});
     EXPECT_EQ(FinishFlag2D::ReachedStars, stars) << x;
   }
+}
+
+TEST(Props2D, TheFinishIsWhereItsZoneSaysUntilTheZoneIsGone) {
+  Transform& end = SceneObject::Create("End").Trans();
+  end.SetPosition({50, 3, 0});
+  SceneObject& zone = SceneObject::Instantiate([&](SceneObject& object) {
+    object.Trans().SetPosition({40, 0, 0});
+    object.Add<FinishTrigger>().overrideEndPosition = end;
+  });
+  RunFrames(1);
+  EXPECT_EQ(FinishTrigger::FinishWorldPos(), Vec3(50, 3, 0));
+  zone.Destroy();
+  RunFrames(1);
+  EXPECT_EQ(FinishTrigger::FinishWorldPos(), Vec3(0));
 }
 
 TEST(Props2D, RelatedPropsAreReleasedOnceAndFallThroughSceneryThatTheyTouched) {

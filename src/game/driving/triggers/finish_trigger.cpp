@@ -29,6 +29,12 @@ void FinishTrigger::OnCreate() {
   OnFinishExitEvent.Raise();
 }
 
+// A finish point that outlives its zone is no longer the level's finish.
+void FinishTrigger::OnDestroy() {
+  IsDone = false;
+  ZoneTrans = OverrideTrans = nullptr;
+}
+
 void FinishTrigger::OnTriggerEnter2D(Collider2D& other) {
   const CarController* car = other.Object().GetInParents<CarController>();
   if (!car || !AwaitsEntry()) return;

@@ -27,7 +27,7 @@ class FinishTrigger : public engine::Component {
 
  private:
   void OnCreate() override;
-  void OnDestroy() override { IsDone = false; }
+  void OnDestroy() override;
   void OnTriggerEnter2D(engine::Collider2D& other) override;
   void OnTriggerExit2D(engine::Collider2D& other) override;
   void OnTriggerEnter3D(engine::Collider3D& other) override;
