@@ -3,6 +3,8 @@
 #include "content/cars/car_description.h"
 #include "engine/physics2d/world_2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/support/guard.h"
 #include "game/driving/layers.h"
 #include "game/driving/props/meteor_storm.h"
@@ -188,6 +190,18 @@ TEST_F(Features2D, MeteorsRainAtTheLaunchAndCanBePutBack) {
   storm.Revert();
   driver.Wait(0.5);
   EXPECT_NEAR(Distance(meteor.Position(), hanging), 0, 0.01f);
+}
+
+TEST_F(Features2D, AStarWonFromAboveShowsItsLightUntilItIsTaken) {
+  Load(7, 11);
+  std::vector<const SceneObject*> lights;
+  for (const SpriteRenderer* picture : Scenes::FindAll<SpriteRenderer>()) {
+    if (picture->sprite && picture->sprite->name == "props/beam") lights.push_back(&picture->Object());
+  }
+  ASSERT_EQ(lights.size(), 3u);
+  ASSERT_TRUE(Launch());
+  EXPECT_EQ(LetGo().stars, 3);
+  for (const SceneObject* light : lights) EXPECT_FALSE(light->ActiveInHierarchy());
 }
 
 TEST_F(Features2D, PickingAnotherCarPutsItOnTheLevel) {

@@ -4,6 +4,7 @@
 #include "engine/math/scalars.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics2d/collider_2d.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/driving/car2d/car_controller.h"
 #include "game/driving/triggers/finish_flag_2d.h"
 #include "game/driving/triggers/finish_flag_trigger_2d.h"
@@ -19,6 +20,8 @@ namespace {
 constexpr int FlagFrameCount = 6;
 constexpr float FlagHeight = 3, StarSize = 2.4f;
 constexpr float PoleWidth = 0.36f, PoleSection = 2.4f;
+/// How far the light over a prize that counts from above reaches up.
+constexpr float ShaftHeight = 150;
 constexpr Color Gold = Color::Hex(0xffd23f);
 
 ParticleSystem& AddGlitter(SceneObject& object) {
@@ -76,23 +79,30 @@ void AddMeasure(const Site& site, FinishFlag2D& flag, SceneObject& cloth, Vec3 h
 }
 
 /// A round prize that bursts into glitter, leaving nothing, when the car touches it. With `column` it is also won by a
-/// car that passes anywhere above it, as the flag's pole is, so that a stronger launch never loses it; the glitter then
-/// bursts beside the car, where the player is looking.
-FinishFlagTrigger2D& AddPrize(SceneObject& prize, SceneObject& picture, const Data& prop) {
+/// car that passes anywhere above it, as the flag's pole is, so that a stronger launch never loses it; a shaft of light
+/// rising from it shows so to a car flying high over it, and the glitter then bursts beside the car, where the player
+/// is looking.
+FinishFlagTrigger2D& AddPrize(const Site& site, SceneObject& prize, SceneObject& picture, const Data& prop) {
   const float reach = ReadPositive(prop["reach"]);
   const bool column = prop.Get("column", false);
+  SceneObject* shaft = nullptr;
   if (column) {
     const float height = Site::Ceiling - prize.Trans().Position().y + reach;
     AddCarTrigger(prize, Shape2D::Box({2 * reach, height}, {0, height / 2 - reach}));
+    SpriteRenderer& light = AddPicture(prize, site.look.Art("props/beam"), {0, ShaftHeight / 2},
+                                       {1.4f * reach, ShaftHeight}, paint_order::Signs - 1);
+    light.color = Gold.WithAlpha(0.5f);
+    shaft = &light.Object();
   } else {
     AddCarTrigger(prize, Shape2D::Circle(reach));
   }
   SceneObject& burst = prize.AddChild("Burst");
   ParticleSystem& glitter = AddGlitter(burst);
   auto& trigger = prize.Add<FinishFlagTrigger2D>();
-  trigger.OnFlagHitEvent.Add(&picture, [&picture, &burst, &glitter, column, reach] {
+  trigger.OnFlagHitEvent.Add(&picture, [&picture, shaft, &burst, &glitter, column, reach] {
     if (!picture.ActiveSelf()) return;
     picture.SetActive(false);
+    if (shaft) shaft->SetActive(false);
     const Vec3 car = CarController::Position();
     if (column && car.y > burst.Trans().Position().y + reach) burst.Trans().SetPosition(car);
     glitter.Play();
@@ -132,7 +142,7 @@ void AddStar(const Site& site, const Data& prop) {
   AddPicture(picture, site.look.Art("props/star"), {}, Vec2(1.5f * reach), paint_order::Lettering);
   AnimatedObject& pulse = AddPulse(picture, 1.15f);
   pulse.loop = pulse.showOnEnableDisable = true;
-  AddPrize(star, picture, prop).increaseStarsCount = true;
+  AddPrize(site, star, picture, prop).increaseStarsCount = true;
 }
 
 void AddTarget(const Site& site, const Data& prop) {
@@ -149,7 +159,7 @@ void AddTarget(const Site& site, const Data& prop) {
     const Vec2 place((i - (stars - 1) / 2.f) * StarSize, 0);
     AddPicture(picture, site.look.Art("props/star"), place, Vec2(StarSize * 1.15f), paint_order::Lettering);
   }
-  AddPrize(target, picture, prop).forceReachStars = stars;
+  AddPrize(site, target, picture, prop).forceReachStars = stars;
 }
 
 }  // namespace content::props2d
