@@ -5,6 +5,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/driving/cameras/camera_move.h"
 #include "game/driving/car3d/boost_bar.h"
 #include "game/driving/car3d/car_damage_controller.h"
@@ -200,6 +201,35 @@ TEST_F(Car3D, SkipEndsAFlightInPlaceWhereTheRemoteValueSaysSoButNeverPaysTwice) 
   driver->Wait(6);
   EXPECT_EQ(stops, 1);
   EXPECT_LT(Results().totalReward - reward, Results().totalDistance);
+}
+
+TEST_F(Car3D, ASkipAfterTheLandingKeepsItsDistanceAndASkipInTheAirKeepsTheFlightQuiet) {
+  Open(Alpine, 0, {}, R"({"_GAME_SHOW_END_PANEL_VARIANT": "2"})");
+  AddBox({0, 499.5f, 0}, {40, 1, 40});
+  AddBox({0, 499.5f, 80}, {40, 1, 40});
+  const ui::Text& landed = *Speedometer::Instance()->speedometerDistanceTxt;
+  Fly();
+  Throw({0, 500.4f, 0}, {0, 0, 5});
+  driver->Wait(0.3);
+  ASSERT_TRUE(Car().HasLanded());
+  const std::string distance = landed.String();
+  // Still rolling, it touches the ground again, which arms a second landing that never comes.
+  Throw({0, 500.4f, 80}, {0, 0, 5});
+  driver->Wait(0.3);
+  driver->Tap("Skip");
+  EXPECT_TRUE(Body().IsKinematic());
+  EXPECT_EQ(landed.String(), distance);
+  ASSERT_TRUE(UntilResults(8));
+
+  Reload();
+  Fly();
+  ASSERT_TRUE(Hears(ClipType::flyLoop));
+  driver->Tap("Skip");
+  Hold();
+  driver->Wait(0.2);
+  driver->Release();
+  driver->Wait(0.2);
+  EXPECT_FALSE(Hears(ClipType::flyLoop) || Hears(ClipType::boostLoop));
 }
 
 TEST_F(Car3D, ByDefaultSkipRestartsTheLevelAndTheTeleportFinishesIt) {
