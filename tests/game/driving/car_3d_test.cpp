@@ -198,6 +198,8 @@ TEST_F(Car3D, SkipEndsAFlightInPlaceWhereTheRemoteValueSaysSoButNeverPaysTwice) 
   ASSERT_TRUE(driver->Until([] { return CameraMove::Instance()->CameraState() == State::finish; }, 30));
   const int reward = Results().totalReward;
   driver->Tap("Skip");
+  // As a reset zone would, if the car crept into one now.
+  Car().SoftResetGameplay(false);
   driver->Wait(6);
   EXPECT_EQ(stops, 1);
   EXPECT_LT(Results().totalReward - reward, Results().totalDistance);
