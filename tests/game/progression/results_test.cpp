@@ -1,6 +1,7 @@
 #include "game/driving/triggers/finish_flag_2d.h"
 #include "game/driving/triggers/finish_trigger.h"
 #include "game/flow/animation/gui_rect_anim.h"
+#include "game/flow/debug/debug_controller.h"
 #include "game/progression/levels/level_select_controller.h"
 #include "game/progression/results/multiplier_indicator.h"
 #include "game/progression/results/result_screen_manager.h"
@@ -87,6 +88,35 @@ TEST_F(Results, TheFirstFinishLeadsOnAndALaterOneKeepsTheBestStars) {
   CountUp();
   EXPECT_TRUE(CanTap("Get") && CanTap("NextLevel"));
   EXPECT_EQ(StoredInt("ReachedStars_1"), 2);
+}
+
+TEST_F(Results, AfterAVideoTheFirstFinishStillLeadsOnlyToTheNextLevel) {
+  Launch();
+  EndRun(2);
+  CountUp();
+  WatchVideo("Video");
+  const int paid = Coins();
+  EXPECT_GT(paid, 600);
+  EXPECT_FALSE(CanTap("Get") || CanTap("Continue"));
+  Tap("NextLevel");
+  EXPECT_EQ(Coins(), paid);
+  EXPECT_EQ(LevelSelectController::CurrentLevelIndex(), 1);
+}
+
+TEST_F(Results, WithoutTheHudTheFirstNewTouchTakesTheCoins) {
+  Launch();
+  DebugController::SetDebugValue(DebugValueType::HUD_ENABLED, false);
+  driver->Press({0.5f, 0.5f});
+  EndRun();
+  driver->Wait(2);
+  driver->Release();
+  driver->Wait(1);
+  EXPECT_EQ(Coins(), 0) << "the touch of the run takes nothing";
+  driver->Press({0.5f, 0.5f});
+  driver->Release();
+  driver->Wait(1);
+  EXPECT_EQ(Coins(), 600);
+  EXPECT_EQ(CurrentBoard(), Board::playMenu);
 }
 
 TEST_F(Results, AVideoPaysWhatTheNeedleStoppedAt) {
