@@ -6,12 +6,17 @@
 #include "engine/platform/platform.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "game/flow/animation/gui_rect_anim.h"
+#include "game/flow/board_anim.h"
 #include "game/flow/feedback/sfx_manager.h"
 #include "game/flow/graphics/quality_manager.h"
 #include "game/flow/loading/prefab_loader.h"
 #include "game/flow/loading/scene_loader.h"
 #include "game/flow/shell/application_pause_helper.h"
 #include "game/flow/shell/back_button_handler.h"
+#include "game/flow/shell/question_popup.h"
 #include "game/flow/social/social_controller.h"
 #include "game/flow/utility/extensions.h"
 #include "support/console_capture.h"
@@ -28,11 +33,15 @@ using test::RunSeconds;
 
 class BackKey : public testing::Test {
  protected:
-  BackButtonHandler& Handler(const std::string& name, std::vector<Ref<BackButtonHandler>> mains = {}) {
-    return *SceneObject::Instantiate([&](SceneObject& object) {
-              object.Add<ui::Button>().Clicked.AddPermanent([this, name] { clicked += name; });
-              object.Add<BackButtonHandler>().itsAlternativeFor = mains;
-            }).Get<BackButtonHandler>();
+  BackButtonHandler& Handler(const std::string& name, std::vector<Ref<BackButtonHandler>> mains = {},
+                             SceneObject* parent = nullptr) {
+    return *SceneObject::Instantiate(
+                [&](SceneObject& object) {
+                  object.Add<ui::Button>().Clicked.AddPermanent([this, name] { clicked += name; });
+                  object.Add<BackButtonHandler>().itsAlternativeFor = mains;
+                },
+                parent)
+                .Get<BackButtonHandler>();
   }
   std::string PressAfter(double seconds) {
     RunSeconds(seconds);
@@ -64,6 +73,61 @@ TEST_F(BackKey, ReachesAnAlternativeOnlyWhileItsMainIsOnTopAndUnusable) {
   Handler("popup");
   EXPECT_EQ(PressAfter(1), "popup");
   EXPECT_EQ(PressAfter(1), "alternative");
+}
+
+TEST_F(BackKey, ABoardShownAgainLeavesItsSwitchedOffButtonsOutOfTheWay) {
+  auto& board = SceneObject::Create("board").Add<BoardAnim>();
+  Handler("close", {}, &board.Object());
+  BackButtonHandler& folded = Handler("folded", {}, &board.Object());
+  folded.SetEnabled(false);
+  board.Show();
+  EXPECT_EQ(PressAfter(1), "close");
+  board.Show();
+  EXPECT_EQ(PressAfter(1), "close");
+}
+
+TEST(Popup, ShowsCancelOnlyToAListenerAndTakesNoMessageFromItsOwnAnswer) {
+  SceneObject::Create("sounds").Add<SfxManager>();
+  SceneObject& canvas = ui::Canvas::Create("canvas").Object();
+  QuestionPopup* const popup =
+      SceneObject::Instantiate(
+          [](SceneObject& root) {
+            auto& built = root.Add<QuestionPopup>();
+            SceneObject& slide = ui::AnchoredRect::Create("slide", root).Object();
+            built.guiRectAnims = {slide.Add<GuiRectAnim>()};
+            const auto text = [&](const char* name) -> ui::Text& {
+              return ui::AnchoredRect::Create(name, slide).Object().Add<ui::Text>();
+            };
+            built.titleText = text("title");
+            built.messageText = text("message");
+            built.okText = text("ok");
+            built.cancelText = text("cancel");
+            built.buttonOkContent = built.okText->Object();
+            built.buttonCancelContent = built.cancelText->Object();
+            for (SceneObject* content : {built.buttonOkContent.Get(), built.buttonCancelContent.Get()})
+              ui::AnchoredRect::Create("button", *content).Object().Add<ui::Button>();
+          },
+          &canvas)
+          .Get<QuestionPopup>();
+  const auto press = [&](SceneObject& content) { content.GetInChildren<ui::Button>()->Clicked.Raise(); };
+
+  popup->ShowPopup("title", "message", "ok", "cancel");
+  RunFrames(3);
+  EXPECT_TRUE(popup->IsShowed() && popup->Object().ActiveSelf());
+  EXPECT_FALSE(popup->buttonCancelContent->ActiveSelf()) << "no one listens for Cancel";
+  press(*popup->buttonOkContent);
+  RunSeconds(3);
+  EXPECT_FALSE(popup->Object().ActiveSelf());
+
+  std::string answers;
+  popup->ShowPopup("title", "message", "ok", "cancel", {}, [&] {
+    answers += "cancel";
+    popup->ShowPopup("again", "message", "ok");
+  });
+  EXPECT_TRUE(popup->buttonCancelContent->ActiveSelf());
+  press(*popup->buttonCancelContent);
+  EXPECT_EQ(answers, "cancel");
+  EXPECT_FALSE(popup->IsShowed());
 }
 
 TEST(Loaders, ASceneIsReportedAFrameLaterAndAnEmptyOneFails) {
