@@ -20,3 +20,10 @@ require_library(pugixml pugixml)
 require_library(sdl sdl2)
 require_library(zip libzip)
 find_library(BOX2D_LIBRARY box2d REQUIRED)
+
+# Libraries that the game opens when it first needs them (engine/support/library_on_demand.h) build on their headers
+# alone, as the target <name>_headers: the network's, and the one of downloaded bundles.
+foreach(name curl zip)
+  add_library(${name}_headers INTERFACE)
+  target_include_directories(${name}_headers INTERFACE $<TARGET_PROPERTY:PkgConfig::${name},INTERFACE_INCLUDE_DIRECTORIES>)
+endforeach()

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/data/data.h"
+#include "engine/data/files.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/control.h"
 #include "playtest/controls.h"
@@ -72,6 +73,10 @@ TEST(Window, ARunIsPlayedAndPaidWithARealMouse) {
   ASSERT_TRUE(untilStored("bestScore", 10, holdAndLetGo)) << game.Errors();
   moveTo(getButton);
   EXPECT_TRUE(untilStored("coinsValue", 1, [&] { display.Mouse({"click", "1"}); })) << game.Errors();
+  // Played offline, the game has not opened the network's library, nor that of downloaded bundles.
+  const std::string maps = engine::ReadFile("/proc/" + std::to_string(game.Id()) + "/maps").value_or("");
+  EXPECT_EQ(maps.find("libcurl"), std::string::npos);
+  EXPECT_EQ(maps.find("libzip"), std::string::npos);
 
   game.Signal(SIGTERM);
   EXPECT_EQ(game.Finish(), 0) << game.Errors();

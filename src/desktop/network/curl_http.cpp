@@ -1,5 +1,6 @@
 #include "desktop/network/curl_http.h"
 
+#include "desktop/network/curl_library.h"
 #include "desktop/network/curl_transfer.h"
 #include "engine/engine.h"
 #include "engine/support/console.h"
@@ -18,16 +19,20 @@ CurlHttp::CurlHttp() { engine::Engine::ShuttingDown.Add(this, &CurlHttp::Stop); 
 CurlHttp::~CurlHttp() { Stop(); }
 
 CurlHttp::TransferId CurlHttp::Start(engine::HttpRequest request) {
+  const CurlLibrary* curl = CurlLibrary::Get();
+  if (!curl) {
+    if (request.onDone) request.onDone({.error = "The network library cannot be loaded: " + CurlLibrary::Error()});
+    return 0;
+  }
   const std::scoped_lock lock(mutex);
   if (stopped) return 0;
   if (!multi) {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    multi = curl_multi_init();
+    multi = curl->multiInit();
     thread = std::thread(&CurlHttp::Run, this);
   }
   toStart.push_back(std::make_unique<CurlTransfer>(++lastId, std::move(request)));
   ++inFlight;
-  curl_multi_wakeup(multi);
+  curl->multiWakeup(multi);
   return lastId;
 }
 
@@ -35,31 +40,32 @@ void CurlHttp::Cancel(TransferId transfer) {
   const std::scoped_lock lock(mutex);
   if (stopped || !multi) return;
   toCancel.push_back(transfer);
-  curl_multi_wakeup(multi);
+  CurlLibrary::Get()->multiWakeup(multi);
 }
 
 void CurlHttp::Stop() {
   {
     const std::scoped_lock lock(mutex);
     if (std::exchange(stopped, true) || !multi) return;
-    curl_multi_wakeup(multi);
+    CurlLibrary::Get()->multiWakeup(multi);
   }
   thread.join();
   toStart.clear();
   inFlight = 0;
-  curl_multi_cleanup(multi);
+  CurlLibrary::Get()->multiCleanup(multi);
 }
 
 void CurlHttp::Run() {
+  const CurlLibrary& curl = *CurlLibrary::Get();
   Transfers running;
   while (TakeOrders(running)) {
     int count = 0;
-    curl_multi_perform(multi, &count);
-    while (const CURLMsg* message = curl_multi_info_read(multi, &count)) {
+    curl.multiPerform(multi, &count);
+    while (const CURLMsg* message = curl.multiInfoRead(multi, &count)) {
       if (message->msg == CURLMSG_DONE) CurlTransfer::Of(message->easy_handle).EndWith(message->data.result);
     }
     ReportEnded(running);
-    curl_multi_poll(multi, nullptr, 0, running.empty() ? IdlePollMs : BusyPollMs, nullptr);
+    curl.multiPoll(multi, nullptr, 0, running.empty() ? IdlePollMs : BusyPollMs, nullptr);
   }
 }
 

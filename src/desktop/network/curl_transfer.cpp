@@ -1,5 +1,7 @@
 #include "desktop/network/curl_transfer.h"
 
+#include "desktop/network/curl_library.h"
+
 #include "engine/data/url.h"
 
 namespace desktop {
@@ -10,6 +12,9 @@ using engine::HttpOutcome;
 constexpr const char* Protocols = "http,https";
 constexpr long MaxRedirects = 20;
 constexpr size_t MaxHeaders = 256;
+
+/// Only a transfer's client makes transfers, and it does so once the library has loaded.
+const CurlLibrary& Curl() { return *CurlLibrary::Get(); }
 
 std::string_view Trim(std::string_view text) {
   constexpr std::string_view Blanks = " \t\r\n";
@@ -23,69 +28,69 @@ CurlTransfer::~CurlTransfer() { Detach(); }
 
 CurlTransfer& CurlTransfer::Of(CURL* handle) {
   void* transfer = nullptr;
-  curl_easy_getinfo(handle, CURLINFO_PRIVATE, &transfer);
+  Curl().easyGetinfo(handle, CURLINFO_PRIVATE, &transfer);
   return *static_cast<CurlTransfer*>(transfer);
 }
 
 void CurlTransfer::Begin(CURLM* transfers) {
   multi = transfers;
   lastMovement = Clock::now();
-  easy = curl_easy_init();
+  easy = Curl().easyInit();
   if (!easy) return EndWith(CURLE_FAILED_INIT);
-  curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
-  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
-  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Receive<&CurlTransfer::TakeHeaderLine>);
-  curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Receive<&CurlTransfer::TakeBody>);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+  Curl().easySetopt(easy, CURLOPT_PRIVATE, this);
+  Curl().easySetopt(easy, CURLOPT_ERRORBUFFER, errorText);
+  Curl().easySetopt(easy, CURLOPT_HEADERFUNCTION, &Receive<&CurlTransfer::TakeHeaderLine>);
+  Curl().easySetopt(easy, CURLOPT_HEADERDATA, this);
+  Curl().easySetopt(easy, CURLOPT_WRITEFUNCTION, &Receive<&CurlTransfer::TakeBody>);
+  Curl().easySetopt(easy, CURLOPT_WRITEDATA, this);
   SetMessage();
   SetPolicy();
-  if (curl_multi_add_handle(multi, easy) != CURLM_OK) EndWith(CURLE_FAILED_INIT);
+  if (Curl().multiAddHandle(multi, easy) != CURLM_OK) EndWith(CURLE_FAILED_INIT);
 }
 
 void CurlTransfer::SetMessage() {
   // libcurl refuses a blank in an address, which servers hand out nonetheless.
   std::string address;
   for (const char character : request.url) address += character == ' ' ? "%20" : std::string(1, character);
-  curl_easy_setopt(easy, CURLOPT_URL, address.c_str());
+  Curl().easySetopt(easy, CURLOPT_URL, address.c_str());
 
   if (request.body || request.method == "POST") {
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
-                     static_cast<curl_off_t>(request.body ? request.body->size() : 0));
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body ? request.body->data() : "");
+    Curl().easySetopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                      static_cast<curl_off_t>(request.body ? request.body->size() : 0));
+    Curl().easySetopt(easy, CURLOPT_POSTFIELDS, request.body ? request.body->data() : "");
   }
   if (request.method == "HEAD") {
-    curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+    Curl().easySetopt(easy, CURLOPT_NOBODY, 1L);
   } else if (request.method != "POST" && (request.method != "GET" || request.body)) {
-    curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+    Curl().easySetopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
   }
   for (const auto& [name, value] : request.headers) {
-    headerLines = curl_slist_append(headerLines, (value.empty() ? name + ";" : name + ": " + value).c_str());
+    headerLines = Curl().slistAppend(headerLines, (value.empty() ? name + ";" : name + ": " + value).c_str());
   }
-  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headerLines);
+  Curl().easySetopt(easy, CURLOPT_HTTPHEADER, headerLines);
 }
 
 void CurlTransfer::SetPolicy() {
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, Protocols);
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, Protocols);
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, static_cast<long>(request.followRedirects));
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MaxRedirects);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(request.timeoutMs, 0)));
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  Curl().easySetopt(easy, CURLOPT_PROTOCOLS_STR, Protocols);
+  Curl().easySetopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, Protocols);
+  Curl().easySetopt(easy, CURLOPT_FOLLOWLOCATION, static_cast<long>(request.followRedirects));
+  Curl().easySetopt(easy, CURLOPT_MAXREDIRS, MaxRedirects);
+  Curl().easySetopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  Curl().easySetopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  Curl().easySetopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(request.timeoutMs, 0)));
+  Curl().easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
   // Without this, ending a transfer waits for a name lookup that is still under way.
-  curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
-  if (request.decompress) curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
+  Curl().easySetopt(easy, CURLOPT_QUICK_EXIT, 1L);
+  if (request.decompress) Curl().easySetopt(easy, CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
   if (const auto url = engine::Url::Parse(request.url); url && url->IsLoopback()) {
-    curl_easy_setopt(easy, CURLOPT_NOPROXY, "*");
+    Curl().easySetopt(easy, CURLOPT_NOPROXY, "*");
   }
 }
 
 void CurlTransfer::EndWith(CURLcode result) {
   if (result == CURLE_OK) return End(HttpOutcome::Answered, {});
   End(result == CURLE_OPERATION_TIMEDOUT ? HttpOutcome::TimedOut : HttpOutcome::Failed,
-      *errorText ? errorText : curl_easy_strerror(result));
+      *errorText ? errorText : Curl().easyStrerror(result));
 }
 
 void CurlTransfer::EndIfStalled() {
@@ -106,15 +111,15 @@ void CurlTransfer::End(HttpOutcome outcome, std::string error) {
 }
 
 void CurlTransfer::Detach() {
-  if (easy) curl_multi_remove_handle(multi, easy);
-  curl_easy_cleanup(std::exchange(easy, nullptr));
-  curl_slist_free_all(std::exchange(headerLines, nullptr));
+  if (easy) Curl().multiRemoveHandle(multi, easy);
+  Curl().easyCleanup(std::exchange(easy, nullptr));
+  Curl().slistFreeAll(std::exchange(headerLines, nullptr));
 }
 
 void CurlTransfer::TakeHeaderLine(std::string_view line) {
   if (line.starts_with("HTTP/")) {
     long status = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    Curl().easyGetinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     response.status = static_cast<int>(status);
     response.headers.clear();
   } else if (response.headers.size() == MaxHeaders) {
@@ -132,7 +137,7 @@ void CurlTransfer::TakeBody(std::string_view piece) {
   } else if (response.HasSuccessStatus()) {
     if (!request.onBody(piece)) return End(HttpOutcome::Refused, "The answer could not be stored.");
     curl_off_t total = 0;
-    curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+    Curl().easyGetinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
     if (request.onProgress) request.onProgress(received, std::max<curl_off_t>(total, 0));
   }
 }
