@@ -40,12 +40,13 @@ struct Device {
   std::vector<std::uint32_t> overlayIndices;
   GeometryBuffer fullScreenQuad;
   RenderTexture* screen = nullptr;  ///< Stands in for the window during a screenshot.
-  /// The interface's veil over the screen in this frame, while the cameras may lay it instead (see `DrawEverything`).
+  /// The veil that the cameras may lay in place of the interface's in this frame (see `DrawEverything`).
   std::optional<Color> veil;
-  bool veilLaid = false;  ///< Whether the camera laid it.
-  /// Whether to look for a veil before drawing the cameras: the last frame's interface began with one, and its camera
-  /// did not turn it down.
-  bool looksForVeil = false;
+  bool veilLaid = false;          ///< Whether the camera laid it.
+  std::optional<Color> lastVeil;  ///< The interface's in the last frame.
+  /// The veil to lay before the interface is known: the one of the last two frames, when they had the same and the
+  /// camera did not turn it down.
+  std::optional<Color> steadyVeil;
   bool veilTurnedDown = false;  ///< Since the veil came, the camera's picture has not been able to take it.
   int frames = 0;
 };
@@ -134,28 +135,40 @@ std::optional<Color> VeilOf(const DrawList& overlay, const std::vector<Camera*>&
   return veil ? std::optional(*veil * OverlayMaterial(overlay.Batches().front()).GetColor("_Color")) : std::nullopt;
 }
 
-/// A dimmer over the whole screen under a board costs a pass over the screen. Laid by the camera as it draws instead,
-/// it costs next to nothing, but the interface must then be collected first, which leaves the device idle meanwhile:
-/// that is only done after a frame that had a veil which its camera did not turn down.
+/// Every camera's picture, with the device's veil where a camera can lay it.
+void DrawCameras(const std::vector<Camera*>& cameras) {
+  Painter& painter = device->painter;
+  device->veilLaid = false;
+  painter.Begin(device->screen);
+  painter.ClearSideBars();
+  if (std::ranges::none_of(cameras, CoversScreen)) painter.Clear(Color{0, 0, 0, 1}, false);
+  for (Camera* camera : cameras) Renderer::DrawCamera(*camera);
+}
+
+/// A dimmer over the whole screen under a board costs a pass over the screen. The camera lays it as it draws instead,
+/// which costs next to nothing. The interface is collected only once the cameras' pictures are on their way, so a
+/// frame lays the veil that the interface had in the last two frames; should this frame's differ, the cameras draw
+/// anew. A board's dimmer stays the same but while it fades, so that is rare.
 void DrawEverything(const std::function<const DrawList&()>& collectOverlay, RenderTexture* screen) {
   Painter& painter = device->painter;
   painter.statistics = {};
   device->screen = screen;
   const std::vector<Camera*> cameras = Camera::AllEnabled();
   // A screenshot's interface is collected already.
-  const DrawList* overlay = device->looksForVeil || screen ? &collectOverlay() : nullptr;
-  device->veil = overlay ? VeilOf(*overlay, cameras) : std::nullopt;
-  device->veilLaid = false;
-  painter.Begin(screen);
-  painter.ClearSideBars();
-  if (std::ranges::none_of(cameras, CoversScreen)) painter.Clear(Color{0, 0, 0, 1}, false);
-  for (Camera* camera : cameras) Renderer::DrawCamera(*camera);
+  const DrawList* overlay = screen ? &collectOverlay() : nullptr;
+  device->veil = overlay ? VeilOf(*overlay, cameras) : device->steadyVeil;
+  DrawCameras(cameras);
   // Flushed here, the device fills in the cameras' pictures while the interface is collected and set up.
   painter.Flush();
   if (!overlay) overlay = &collectOverlay();
-  const bool hasVeil = VeilOf(*overlay, cameras).has_value();
-  device->veilTurnedDown = hasVeil && (device->veilTurnedDown || (device->veil && !device->veilLaid));
-  device->looksForVeil = hasVeil && !device->veilTurnedDown;
+  const std::optional<Color> veil = VeilOf(*overlay, cameras);
+  if (device->veilLaid && veil != device->veil) {
+    device->veil = veil;
+    DrawCameras(cameras);
+  }
+  device->veilTurnedDown = veil && (device->veilTurnedDown || (device->veil && !device->veilLaid));
+  device->steadyVeil = veil == device->lastVeil && !device->veilTurnedDown ? veil : std::nullopt;
+  device->lastVeil = veil;
   DrawOverlayBatches(*overlay, device->veilLaid ? DrawList::VeilIndices : 0);
   device->veil.reset();
   device->veilLaid = false;

@@ -481,13 +481,28 @@ TEST_F(Rendering, TheCameraLaysAVeilAsTheInterfaceWouldHaveDrawnIt) {
   EXPECT_LE(LargestDifference(veiled, dimmed), 2);
   EXPECT_NE(PixelAt(veiled, 0.5f, 0.95f), Pixel(camera.backgroundColor));
 
-  // In the window, from the second frame on, once the interface is known to be worth collecting first.
+  // In the window, once the interface has begun with the same veil for two frames.
   lay(true);
-  Renderer::DrawFrame(overlay);
-  EXPECT_EQ(Renderer::LastFrame().triangles, trianglesDimmed - 2);
+  for (int frame = 0; frame < 2; ++frame) {
+    Renderer::DrawFrame(overlay);
+    EXPECT_EQ(Renderer::LastFrame().triangles, trianglesDimmed - 2);
+  }
   Renderer::DrawFrame(overlay);
   EXPECT_EQ(Renderer::LastFrame().triangles, trianglesVeiled);
   EXPECT_LE(LargestDifference(Window(), dimmed), 2);
+
+  // A veil that has changed, or gone, since it was laid: the cameras draw anew, and the picture is still right.
+  const int cameraTriangles = trianglesVeiled - 2;
+  overlay.Clear();
+  overlay.AddRect(screen, dusk.WithAlpha(0.3f));
+  Renderer::DrawFrame(overlay);
+  EXPECT_EQ(Renderer::LastFrame().triangles, 2 * cameraTriangles);
+  EXPECT_LE(LargestDifference(Window(), Shot()), 2);
+  for (int frame = 0; frame < 2; ++frame) Renderer::DrawFrame(overlay);
+  overlay.Clear();
+  Renderer::DrawFrame(overlay);
+  EXPECT_EQ(Renderer::LastFrame().triangles, 2 * cameraTriangles);
+  EXPECT_EQ(LargestDifference(Window(), Shot()), 0);
 
   // A glow that brightens the clear colour past white, or a material that blends otherwise, cannot take it, and the
   // interface draws it.
