@@ -46,11 +46,14 @@ void LiveOpsSlowMotionTrigger::DisableSlowMotion() {
 
 Routine LiveOpsSlowMotionTrigger::MoveTimeScale(float target, float speed) {
   float scale = Time::TimeScale();
-  do {
-    co_await NextFrame{};
+  // The slowing begins a frame after the car enters; the recovery begins at once.
+  if (target < scale) co_await NextFrame{};
+  for (;;) {
     scale = Clamp(MoveTowards(scale, target, speed * Time::RealDeltaTime()), SlowTimeScale, 1.f);
     Time::SetTimeScale(scale);
-  } while (!Approximately(scale, target));
+    if (Approximately(scale, target)) break;
+    co_await NextFrame{};
+  }
   Time::SetTimeScale(target);
 }
 
