@@ -85,6 +85,20 @@ TEST_F(LiveOpsParts, APushedPropShattersTheTargetAndEndsTheSlowMotion) {
   EXPECT_EQ(StoredInt("lomi"), 2);
 }
 
+TEST_F(LiveOpsParts, SlowMotionSetsInAFrameAfterTheCarEntersAndRecoversAtOnce) {
+  auto& zone = SceneObject::Create("Zone").Add<LiveOpsSlowMotionTrigger>();
+  driver->Frame();
+  zone.EnableSlowMotion();
+  EXPECT_EQ(Time::TimeScale(), 1);
+  driver->Wait(0.1);
+  EXPECT_EQ(Time::TimeScale(), 0.2f);
+
+  zone.DisableSlowMotion();
+  EXPECT_GT(Time::TimeScale(), 0.25f);
+  driver->Wait(0.3);
+  EXPECT_EQ(Time::TimeScale(), 1);
+}
+
 TEST_F(LiveOpsParts, TheResultsPayOneOfTheirTwoAmounts) {
   CarParameterManager::Instance()->currentParameters.coinsMultiplier = 0.125f;
   LiveOpsResultScreenController& board = BuildResults();
