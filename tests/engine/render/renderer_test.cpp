@@ -17,6 +17,7 @@
 #include "engine/render/render_queue.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_batch.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/console_capture.h"
 #include "support/pixels.h"
@@ -98,6 +99,54 @@ TEST_F(Rendering, AThousandSpritesAreOneDrawCallAndUnseenOnesAreNone) {
   Shot();
   EXPECT_EQ(Renderer::LastFrame().drawCalls, 1);
   EXPECT_EQ(Renderer::LastFrame().triangles, 2000);
+}
+
+TEST_F(Rendering, ABatchDrawsAsItsOwnSpritesWouldAndSendsOnlyThoseInView) {
+  // A row far wider than the view and starting out of it: overlapping, turned, mirrored, of several colours and
+  // pictures.
+  SceneObject& row = At({-30.3f, -1, 10});
+  std::vector<SpriteRenderer*> alone;
+  SpriteBatch& batch = row.Add<SpriteBatch>();
+  batch.sortingOrder = 1;
+  for (int i = 0; i < 100; ++i) {
+    const Sprite& sprite = *Sprite::Find(i % 3 ? "particles/square" : "particles/soft");
+    const Vec3 position(i * 0.7f, (i % 5) * 0.4f, 0);
+    const Quat turn = glm::normalize(AngleAxis(i * 7.f, axis::Forward));
+    const Color color = std::array{Red, Green, Blue}[i % 3].WithAlpha(i % 4 ? 1 : 0.5f);
+    const Vec2 size(1.5f, 2);
+    const bool flipX = i % 2 == 0;
+
+    SceneObject& object = row.AddChild("Picture", position);
+    object.Trans().SetLocalRotation(turn);
+    SpriteRenderer& picture = object.Add<SpriteRenderer>();
+    picture.sprite = &sprite;
+    picture.sortingOrder = 1;
+    picture.color = color;
+    picture.size = size;
+    picture.flipX = flipX;
+    alone.push_back(&picture);
+
+    const glm::mat3 basis = glm::mat3_cast(turn);
+    batch.Add(sprite, Mat4(Vec4(basis[0], 0), Vec4(basis[1], 0), Vec4(basis[2], 0), Vec4(position, 1)), size, color,
+              flipX);
+  }
+  EXPECT_EQ(batch.Count(), 100u);
+
+  batch.SetEnabled(false);
+  const Image separate = Shot();
+  const int trianglesSeparate = Renderer::LastFrame().triangles;
+  for (SpriteRenderer* picture : alone) picture->SetEnabled(false);
+  batch.SetEnabled(true);
+  const Image batched = Shot();
+  EXPECT_EQ(LargestDifference(separate, batched), 0);
+  EXPECT_EQ(Renderer::LastFrame().triangles, trianglesSeparate);
+  EXPECT_LT(trianglesSeparate, 2 * 30);
+  EXPECT_NE(PixelAt(batched, 0.5f, 0.5f), Pixel(camera.backgroundColor));
+
+  // Wholly out of view, it sends nothing.
+  row.Trans().SetPosition({200, 0, 10});
+  Shot();
+  EXPECT_EQ(Renderer::LastFrame().triangles, 0);
 }
 
 TEST_F(Rendering, SpritesThatShareNoPixelsJoinAnEarlierDrawCallOfTheirAtlas) {

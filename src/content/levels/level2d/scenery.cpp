@@ -9,6 +9,8 @@
 #include "engine/math/scalars.h"
 #include "engine/render/environment.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_batch.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/flow/animation/rotate.h"
 
 using namespace engine;
@@ -167,22 +169,41 @@ class SceneryBuilder {
     return profile;
   }
 
-  static void Stand(SceneObject& parent, const Data& item, float x, Spot spot, int order, RandomStream& dice) {
+  /// One picture of an item, drawn from its ranges.
+  struct Standing {
+    const Sprite* art = nullptr;
+    Vec2 size{0};
+    Vec3 position{0};  ///< Of its centre.
+    Quat turn{};       ///< As drawn; a transform keeps it normalized.
+    bool flipX = false;
+  };
+
+  static Standing DrawStanding(const Data& item, float x, Spot spot, RandomStream& dice) {
     const std::vector<Data> names = item["art"].IsList() ? item["art"].Items() : std::vector{item["art"]};
     if (names.empty()) item["art"].Fail("names no picture");
-    const Sprite& art = FindArt(names[dice.Range(0, static_cast<int>(names.size()))]);
+    Standing standing;
+    standing.art = &FindArt(names[dice.Range(0, static_cast<int>(names.size()))]);
     const float height = Draw(item["height"], dice);
     const Vec2 foot(x, spot.y + Draw(item, "y", dice));
+    standing.size = SizeAtHeight(*standing.art, height);
+    standing.position = Vec3(foot + Vec2(0, height / 2), 0);
+    standing.flipX = item.Get("flip", false) && dice.Value() < 0.5f;
+    if (item.Get("lean", false)) {
+      standing.turn = AngleAxis(spot.slope, axis::Forward);
+      standing.position = Vec3(foot, 0) + standing.turn * Vec3(0, height / 2, 0);
+    }
+    return standing;
+  }
 
-    SpriteRenderer& picture = AddStandingPicture(parent, art, foot, height, order);
+  /// A picture with an object of its own, which may spin.
+  static void Stand(SceneObject& parent, const Data& item, float x, Spot spot, int order, RandomStream& dice) {
+    const Standing standing = DrawStanding(item, x, spot, dice);
+    SpriteRenderer& picture = AddPicture(parent, *standing.art, Vec2(standing.position), standing.size, order);
+    picture.Trans().SetLocalPosition(standing.position);
+    picture.Trans().SetLocalRotation(standing.turn);
     picture.color = item.Get("tint", colors::White);
     picture.additive = item.Get("glow", false);
-    picture.flipX = item.Get("flip", false) && dice.Value() < 0.5f;
-    if (item.Get("lean", false)) {
-      const Quat lean = AngleAxis(spot.slope, axis::Forward);
-      picture.Trans().SetLocalPosition(Vec3(foot, 0) + lean * Vec3(0, height / 2, 0));
-      picture.Trans().SetLocalRotation(lean);
-    }
+    picture.flipX = standing.flipX;
     if (item.Has("spin")) picture.Object().Add<game::Rotate>().rotateSpeed = {0, 0, Draw(item["spin"], dice)};
   }
 
@@ -191,12 +212,29 @@ class SceneryBuilder {
     Stand(parent, item, x, find(x).value_or(Spot{}), order, dice);
   }
 
+  /// Pictures along a stretch. Those that stand still share one batch, which the camera culls a run at a time.
   static void Scatter(SceneObject& parent, const Data& item, Vec2 span, const SpotFinder& find, int order,
                       RandomStream& dice) {
+    SpriteBatch* batch = nullptr;
+    if (!item.Has("spin")) {
+      batch = &parent.Add<SpriteBatch>();
+      batch->sortingOrder = order;
+      batch->additive = item.Get("glow", false);
+    }
+    const Color tint = item.Get("tint", colors::White);
     const float steepest = item.Get("maxSlope", 90.f), last = std::min(item.Get("to", span.y), span.y);
     for (float x = std::max(item.Get("from", span.x), span.x); x < last; x += DrawStep(item["spacing"], dice)) {
       const std::optional<Spot> spot = find(x);
-      if (spot && std::abs(spot->slope) <= steepest) Stand(parent, item, x, *spot, order, dice);
+      if (!spot || std::abs(spot->slope) > steepest) continue;
+      if (!batch) {
+        Stand(parent, item, x, *spot, order, dice);
+        continue;
+      }
+      // Laid out as a transform of its own would lay it, so that it lands on the same pixels.
+      const Standing standing = DrawStanding(item, x, *spot, dice);
+      const glm::mat3 basis = glm::mat3_cast(glm::normalize(standing.turn));
+      const Mat4 placement(Vec4(basis[0], 0), Vec4(basis[1], 0), Vec4(basis[2], 0), Vec4(standing.position, 1));
+      batch->Add(*standing.art, placement, standing.size, tint, standing.flipX);
     }
   }
 

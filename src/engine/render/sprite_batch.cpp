@@ -1,0 +1,61 @@
+#include "engine/render/sprite_batch.h"
+
+#include "engine/render/render_queue.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+SpriteBatch::Quad SpriteBatch::QuadOf(const Picture& picture, const Mat4& toWorld) {
+  // The same sums as `SpriteRenderer`, so that a picture lands on the same pixels either way.
+  const Vec3 right = Vec3(toWorld[0]) * (picture.flipX ? -picture.size.x : picture.size.x);
+  const Vec3 up = Vec3(toWorld[1]) * picture.size.y;
+  return {Vec3(toWorld[3]) - right * picture.sprite->pivot.x - up * picture.sprite->pivot.y, right, up};
+}
+
+Bounds SpriteBatch::InWorld(const Bounds& local, const Mat4& toWorld) {
+  const Vec3 centre(toWorld * Vec4(local.Center(), 1));
+  const glm::mat3 turn(toWorld);
+  Vec3 reach(0);
+  for (int axis = 0; axis < 3; ++axis) reach += glm::abs(turn[axis]) * local.Extents()[axis];
+  return {centre - reach, centre + reach};
+}
+
+void SpriteBatch::Add(const Sprite& sprite, const Mat4& placement, Vec2 size, Color color, bool flipX) {
+  const Picture& picture = pictures.emplace_back(Picture{&sprite, placement, size, color, flipX});
+  const auto [bottomLeft, right, up] = QuadOf(picture, picture.placement);
+  Bounds box{bottomLeft, bottomLeft};
+  for (const Vec3& corner : {bottomLeft + right, bottomLeft + up, bottomLeft + right + up}) box.Encapsulate(corner);
+  if ((pictures.size() - 1) % PicturesPerRun == 0) {
+    runs.push_back(box);
+  } else {
+    runs.back().Encapsulate(box);
+  }
+}
+
+Bounds SpriteBatch::WorldBounds() const {
+  if (runs.empty()) return {Trans().Position(), Trans().Position()};
+  const Mat4& toWorld = Trans().Matrix();
+  Bounds all = InWorld(runs.front(), toWorld);
+  for (const Bounds& run : runs) all.Encapsulate(InWorld(run, toWorld));
+  return all;
+}
+
+void SpriteBatch::Submit(RenderQueue& queue) const {
+  const Mat4& toWorld = Trans().Matrix();
+  for (std::size_t run = 0; run < runs.size(); ++run) {
+    if (!queue.Sees(InWorld(runs[run], toWorld))) continue;
+    const std::size_t end = std::min(pictures.size(), (run + 1) * PicturesPerRun);
+    for (std::size_t i = run * PicturesPerRun; i < end; ++i) {
+      const Picture& picture = pictures[i];
+      if (picture.color.a <= 0) continue;
+      const auto [bottomLeft, right, up] = QuadOf(picture, toWorld * picture.placement);
+      const Vec3 centre = bottomLeft + (right + up) * 0.5f, reach = (glm::abs(right) + glm::abs(up)) * 0.5f;
+      const Bounds bounds{centre - reach, centre + reach};
+      if (!queue.Sees(bounds)) continue;
+      queue.BeginQuads(*this, *picture.sprite, additive, bounds.Center());
+      queue.AddSpriteQuad(bottomLeft, right, up, picture.color);
+    }
+  }
+}
+
+}  // namespace engine
