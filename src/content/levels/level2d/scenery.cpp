@@ -225,7 +225,7 @@ class SceneryBuilder {
     const float steepest = item.Get("maxSlope", 90.f), last = std::min(item.Get("to", span.y), span.y);
     for (float x = std::max(item.Get("from", span.x), span.x); x < last; x += DrawStep(item["spacing"], dice)) {
       const std::optional<Spot> spot = find(x);
-      if (!spot || std::abs(spot->slope) > steepest) continue;
+      if (!spot || !(std::abs(spot->slope) <= steepest)) continue;
       if (!batch) {
         Stand(parent, item, x, *spot, order, dice);
         continue;
