@@ -1,7 +1,9 @@
 #include "engine/render/sprite_batch.h"
 
+#include "engine/math/rotation.h"
 #include "engine/render/render_queue.h"
 #include "engine/render/sprite.h"
+#include "engine/time/time.h"
 
 namespace engine {
 
@@ -20,11 +22,28 @@ Bounds SpriteBatch::InWorld(const Bounds& local, const Mat4& toWorld) {
   return {centre - reach, centre + reach};
 }
 
-void SpriteBatch::Add(const Sprite& sprite, const Mat4& placement, Vec2 size, Color color, bool flipX) {
-  const Picture& picture = pictures.emplace_back(Picture{&sprite, placement, size, color, flipX});
+SpriteBatch::SpriteBatch() : bornAt(Time::PreciseRealNow()) {}
+
+Mat4 SpriteBatch::PlacementOf(const Picture& picture) const {
+  if (picture.spin == 0) return picture.placement;
+  const double turns = picture.spin * (Time::PreciseRealNow() - bornAt) / 360;
+  const auto degrees = static_cast<float>((turns - std::floor(turns)) * 360);
+  return picture.placement * Mat4(glm::mat3_cast(AngleAxis(degrees, axis::Forward)));
+}
+
+void SpriteBatch::Add(const Sprite& sprite, const Mat4& placement, Vec2 size, Color color, bool flipX, float spin) {
+  const Picture& picture = pictures.emplace_back(Picture{&sprite, placement, size, color, flipX, spin});
   const auto [bottomLeft, right, up] = QuadOf(picture, picture.placement);
   Bounds box{bottomLeft, bottomLeft};
   for (const Vec3& corner : {bottomLeft + right, bottomLeft + up, bottomLeft + right + up}) box.Encapsulate(corner);
+  if (spin != 0) {
+    // Spinning, it sweeps a ball round its pivot.
+    const Vec3 pivot(placement[3]);
+    float reach = 0;
+    for (const Vec3& corner : {bottomLeft, bottomLeft + right, bottomLeft + up, bottomLeft + right + up})
+      reach = std::max(reach, glm::length(corner - pivot));
+    box = {pivot - Vec3(reach), pivot + Vec3(reach)};
+  }
   if ((pictures.size() - 1) % PicturesPerRun == 0) {
     runs.push_back(box);
   } else {
@@ -48,7 +67,7 @@ void SpriteBatch::Submit(RenderQueue& queue) const {
     for (std::size_t i = run * PicturesPerRun; i < end; ++i) {
       const Picture& picture = pictures[i];
       if (picture.color.a <= 0) continue;
-      const auto [bottomLeft, right, up] = QuadOf(picture, toWorld * picture.placement);
+      const auto [bottomLeft, right, up] = QuadOf(picture, toWorld * PlacementOf(picture));
       const Vec3 centre = bottomLeft + (right + up) * 0.5f, reach = (glm::abs(right) + glm::abs(up)) * 0.5f;
       const Bounds bounds{centre - reach, centre + reach};
       if (!queue.Sees(bounds)) continue;

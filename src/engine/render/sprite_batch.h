@@ -17,14 +17,19 @@ class SpriteBatch : public Renderable {
   /// Add them in the order of where they stand, so that each run covers a small stretch.
   static constexpr std::size_t PicturesPerRun = 16;
 
-  /// A picture of `size` metres whose pivot sits on `placement` (in the object's space), turned and moved by it.
-  void Add(const Sprite& sprite, const Mat4& placement, Vec2 size, Color color = {1, 1, 1, 1}, bool flipX = false);
+  /// A picture of `size` metres whose pivot sits on `placement` (in the object's space), turned and moved by it. It
+  /// spins about its pivot by `spin` degrees a second of real time, as a `game::Rotate` would turn an object of its
+  /// own.
+  void Add(const Sprite& sprite, const Mat4& placement, Vec2 size, Color color = {1, 1, 1, 1}, bool flipX = false,
+           float spin = 0);
   std::size_t Count() const { return pictures.size(); }
 
   Bounds WorldBounds() const override;
   void Submit(RenderQueue& queue) const override;
 
   bool additive = false;  ///< For all of them, as `SpriteRenderer::additive`.
+
+  SpriteBatch();
 
  private:
   struct Picture {
@@ -33,6 +38,7 @@ class SpriteBatch : public Renderable {
     Vec2 size;
     Color color;
     bool flipX;
+    float spin;
   };
   struct Quad {
     Vec3 bottomLeft, right, up;
@@ -41,6 +47,10 @@ class SpriteBatch : public Renderable {
   /// A box in the world round one in the object's space.
   static Bounds InWorld(const Bounds& local, const Mat4& toWorld);
 
+  /// Where a picture stands now.
+  Mat4 PlacementOf(const Picture& picture) const;
+
+  double bornAt;  ///< In real time, from which the pictures have spun.
   std::vector<Picture> pictures;
   /// Round each run of `PicturesPerRun`, in the object's space.
   std::vector<Bounds> runs;

@@ -19,6 +19,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_batch.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/time/time.h"
 #include "support/console_capture.h"
 #include "support/pixels.h"
 
@@ -147,6 +148,23 @@ TEST_F(Rendering, ABatchDrawsAsItsOwnSpritesWouldAndSendsOnlyThoseInView) {
   row.Trans().SetPosition({200, 0, 10});
   Shot();
   EXPECT_EQ(Renderer::LastFrame().triangles, 0);
+}
+
+TEST_F(Rendering, ABatchsPictureSpinsInRealTimeAboutItsPivotAndIsDrawnWhereverItSweeps) {
+  // An upright bar just beyond the right edge of the view; a quarter turn lays it across the view's right half.
+  SpriteBatch& batch = At({0, 0, 10}).Add<SpriteBatch>();
+  Mat4 placement(1);
+  placement[3] = Vec4(6, 0, 0, 1);
+  batch.Add(*Sprite::Find("particles/square"), placement, Vec2(1, 8), Red, false, 90);
+  const Pixel background(camera.backgroundColor);
+  EXPECT_EQ(PixelAt(Shot(), 0.8f, 0.5f), background);
+
+  Time::BeginFrame(1);
+  const Image turned = Shot();
+  EXPECT_EQ(PixelAt(turned, 0.8f, 0.5f), Red);
+  EXPECT_EQ(PixelAt(turned, 0.8f, 0.4f), background);
+  Time::BeginFrame(1);
+  EXPECT_EQ(PixelAt(Shot(), 0.8f, 0.5f), background);
 }
 
 TEST_F(Rendering, SpritesThatShareNoPixelsJoinAnEarlierDrawCallOfTheirAtlas) {

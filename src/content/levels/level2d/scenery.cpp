@@ -212,29 +212,23 @@ class SceneryBuilder {
     Stand(parent, item, x, find(x).value_or(Spot{}), order, dice);
   }
 
-  /// Pictures along a stretch. Those that stand still share one batch, which the camera culls a run at a time.
+  /// Pictures along a stretch, in one batch that the camera culls a run at a time.
   static void Scatter(SceneObject& parent, const Data& item, Vec2 span, const SpotFinder& find, int order,
                       RandomStream& dice) {
-    SpriteBatch* batch = nullptr;
-    if (!item.Has("spin")) {
-      batch = &parent.Add<SpriteBatch>();
-      batch->sortingOrder = order;
-      batch->additive = item.Get("glow", false);
-    }
+    auto& batch = parent.Add<SpriteBatch>();
+    batch.sortingOrder = order;
+    batch.additive = item.Get("glow", false);
     const Color tint = item.Get("tint", colors::White);
     const float steepest = item.Get("maxSlope", 90.f), last = std::min(item.Get("to", span.y), span.y);
     for (float x = std::max(item.Get("from", span.x), span.x); x < last; x += DrawStep(item["spacing"], dice)) {
       const std::optional<Spot> spot = find(x);
       if (!spot || !(std::abs(spot->slope) <= steepest)) continue;
-      if (!batch) {
-        Stand(parent, item, x, *spot, order, dice);
-        continue;
-      }
       // Laid out as a transform of its own would lay it, so that it lands on the same pixels.
       const Standing standing = DrawStanding(item, x, *spot, dice);
       const glm::mat3 basis = glm::mat3_cast(glm::normalize(standing.turn));
       const Mat4 placement(Vec4(basis[0], 0), Vec4(basis[1], 0), Vec4(basis[2], 0), Vec4(standing.position, 1));
-      batch->Add(*standing.art, placement, standing.size, tint, standing.flipX);
+      const float spin = item.Has("spin") ? Draw(item["spin"], dice) : 0;
+      batch.Add(*standing.art, placement, standing.size, tint, standing.flipX, spin);
     }
   }
 
