@@ -7,11 +7,8 @@
 
 namespace engine {
 
-SpriteBatch::Quad SpriteBatch::QuadOf(const Picture& picture, const Mat4& toWorld) {
-  // The same sums as `SpriteRenderer`, so that a picture lands on the same pixels either way.
-  const Vec3 right = Vec3(toWorld[0]) * (picture.flipX ? -picture.size.x : picture.size.x);
-  const Vec3 up = Vec3(toWorld[1]) * picture.size.y;
-  return {Vec3(toWorld[3]) - right * picture.sprite->pivot.x - up * picture.sprite->pivot.y, right, up};
+SpriteQuad SpriteBatch::QuadOf(const Picture& picture, const Mat4& toWorld) {
+  return SpriteQuad::Of(*picture.sprite, toWorld, picture.size, picture.flipX);
 }
 
 Bounds SpriteBatch::InWorld(const Bounds& local, const Mat4& toWorld) {
@@ -33,10 +30,10 @@ Mat4 SpriteBatch::PlacementOf(const Picture& picture) const {
 
 void SpriteBatch::Add(const Sprite& sprite, const Mat4& placement, Vec2 size, Color color, bool flipX, float spin) {
   const Picture& picture = pictures.emplace_back(Picture{&sprite, placement, size, color, flipX, spin});
-  const auto [bottomLeft, right, up] = QuadOf(picture, picture.placement);
-  Bounds box{bottomLeft, bottomLeft};
-  for (const Vec3& corner : {bottomLeft + right, bottomLeft + up, bottomLeft + right + up}) box.Encapsulate(corner);
+  const SpriteQuad quad = QuadOf(picture, picture.placement);
+  Bounds box = quad.Box();
   if (spin != 0) {
+    const auto [bottomLeft, right, up] = quad;
     // Spinning, it sweeps a ball round its pivot.
     const Vec3 pivot(placement[3]);
     float reach = 0;
@@ -66,13 +63,7 @@ void SpriteBatch::Submit(RenderQueue& queue) const {
     const std::size_t end = std::min(pictures.size(), (run + 1) * PicturesPerRun);
     for (std::size_t i = run * PicturesPerRun; i < end; ++i) {
       const Picture& picture = pictures[i];
-      if (picture.color.a <= 0) continue;
-      const auto [bottomLeft, right, up] = QuadOf(picture, toWorld * PlacementOf(picture));
-      const Vec3 centre = bottomLeft + (right + up) * 0.5f, reach = (glm::abs(right) + glm::abs(up)) * 0.5f;
-      const Bounds bounds{centre - reach, centre + reach};
-      if (!queue.Sees(bounds)) continue;
-      queue.BeginQuads(*this, *picture.sprite, additive, bounds.Center());
-      queue.AddSpriteQuad(bottomLeft, right, up, picture.color);
+      QuadOf(picture, toWorld * PlacementOf(picture)).Submit(queue, *this, *picture.sprite, additive, picture.color);
     }
   }
 }

@@ -4,6 +4,7 @@
 
 #include "engine/math/color.h"
 #include "engine/render/renderable.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace engine {
 
@@ -40,10 +41,7 @@ class SpriteBatch : public Renderable {
     bool flipX;
     float spin;
   };
-  struct Quad {
-    Vec3 bottomLeft, right, up;
-  };
-  static Quad QuadOf(const Picture& picture, const Mat4& toWorld);
+  static SpriteQuad QuadOf(const Picture& picture, const Mat4& toWorld);
   /// A box in the world round one in the object's space.
   static Bounds InWorld(const Bounds& local, const Mat4& toWorld);
 

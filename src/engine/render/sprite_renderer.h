@@ -9,6 +9,18 @@
 namespace engine {
 
 struct Sprite;
+class RenderQueue;
+
+/// Where a sprite lies in the world: its bottom left corner and its two sides.
+struct SpriteQuad {
+  Vec3 bottomLeft, right, up;
+
+  /// `metres` wide and high, its pivot on the origin of `toWorld`, mirrored left to right with `flipX`.
+  static SpriteQuad Of(const Sprite& sprite, const Mat4& toWorld, Vec2 metres, bool flipX);
+  Bounds Box() const;
+  /// Hands it to the queue if its camera sees it.
+  void Submit(RenderQueue& queue, const Renderable& owner, const Sprite& sprite, bool additive, Color color) const;
+};
 
 /// Draws a sprite in its object's x-y plane, with the sprite's pivot on the object.
 class SpriteRenderer : public Renderable {
@@ -26,10 +38,7 @@ class SpriteRenderer : public Renderable {
   bool additive = false;  ///< Brightens what is behind it: glows and flames.
 
  private:
-  struct Quad {
-    Vec3 bottomLeft, right, up;
-  };
-  Quad WorldQuad() const;
+  SpriteQuad WorldQuad() const;
 };
 
 }  // namespace engine
