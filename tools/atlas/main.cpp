@@ -185,6 +185,15 @@ void PasteWithEdges(const Picture& picture, Image& atlas) {
   }
 }
 
+/// A small block of opaque white that every atlas holds as the picture "white": a plain shape drawn from it, in its
+/// vertex colours, shares the draw calls of the atlas's pictures.
+Picture White() {
+  constexpr int Side = 4;
+  Image white(Side, Side);
+  std::ranges::fill(white.pixels, 255);
+  return {"white", std::move(white), Facts(Side, Side)};
+}
+
 std::string_view Bytes(const Image& image) {
   return {reinterpret_cast<const char*>(image.pixels.data()), image.pixels.size()};
 }
@@ -214,6 +223,9 @@ int main(int count, char** arguments) try {
     }
   }
 
+  if (std::ranges::any_of(pictures, [](const Picture& picture) { return picture.name == "white"; }))
+    throw std::runtime_error("error: \"white\" is the name of the atlas's own plain picture; rename that picture");
+  pictures.push_back(White());
   Image atlas = Arrange(pictures);
   index["width"] = atlas.width;
   index["height"] = atlas.height;

@@ -4,6 +4,7 @@
 
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/picture_materials.h"
 #include "engine/render/render_queue.h"
 
 namespace engine {
@@ -81,8 +82,12 @@ void MeshRenderer::Submit(RenderQueue& queue) const {
   if (!mesh || materials.empty()) return;
   const Bounds bounds = WorldBounds();
   if (!queue.Sees(bounds, maxDistance)) return;
+  const bool fromPicture = picture && queue.ShareOfView(bounds) <= RenderQueue::MostViewDrawnFromPicture;
   for (int section = 0; section < mesh->SectionCount(); ++section) {
-    if (const auto& material = materials[std::min<std::size_t>(section, materials.size() - 1)]) {
+    if (fromPicture) {
+      queue.AddMesh(*this, DeformedMesh(), section, picture_materials::Blended(), Trans().Matrix(), tint,
+                    bounds.Center(), picture);
+    } else if (const auto& material = materials[std::min<std::size_t>(section, materials.size() - 1)]) {
       queue.AddMesh(*this, DeformedMesh(), section, *material, Trans().Matrix(), tint, bounds.Center());
     }
   }

@@ -10,6 +10,7 @@ namespace engine {
 
 class Material;
 class Mesh;
+struct Sprite;
 
 /// Draws a mesh, deformed by its blend shapes if any has a weight.
 class MeshRenderer : public Renderable {
@@ -40,7 +41,12 @@ class MeshRenderer : public Renderable {
   void Submit(RenderQueue& queue) const override;
 
   Color tint{1, 1, 1, 1};  ///< Multiplies its colours, without costing a material of its own.
-  float maxDistance = 0;   ///< Metres from the camera beyond which it is left out; 0 for no limit.
+  /// With a picture, the mesh is drawn as that picture's sprites are, in place of its materials, while it is small on
+  /// screen (`RenderQueue::MostViewDrawnFromPicture`): blended, from the picture's atlas, and in the same draw calls
+  /// where the order allows. Its UVs are in the atlas; a plain shape takes them all at the middle of the atlas's
+  /// "white", and its material ignores them.
+  const Sprite* picture = nullptr;
+  float maxDistance = 0;  ///< Metres from the camera beyond which it is left out; 0 for no limit.
 
  private:
   const Mesh& DeformedMesh() const;

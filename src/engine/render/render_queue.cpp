@@ -104,6 +104,20 @@ bool RenderQueue::Sees(const Bounds& bounds, float maxDistance) const {
          (maxDistance <= 0 || distance <= maxDistance);
 }
 
+float RenderQueue::ShareOfView(const Bounds& bounds) const {
+  Vec2 low(1), high(-1);
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 point(corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                     corner & 4 ? bounds.max.z : bounds.min.z);
+    const Vec2 clip = OnScreen(worldToClip, point);
+    if (clip.x == NearTheEye) return 1;
+    low = glm::min(low, clip);
+    high = glm::max(high, clip);
+  }
+  const Vec2 size = glm::max(glm::min(high, Vec2(1)) - glm::max(low, Vec2(-1)), Vec2(0));
+  return size.x * size.y / 4;
+}
+
 RenderQueue::Item& RenderQueue::AddItem(const Renderable& owner, const Material& material, Vec3 centre) {
   return items.emplace_back(Item{.material = &material,
                                  .sortingOrder = owner.sortingOrder,
@@ -112,10 +126,11 @@ RenderQueue::Item& RenderQueue::AddItem(const Renderable& owner, const Material&
 }
 
 void RenderQueue::AddMesh(const Renderable& owner, const Mesh& mesh, int section, const Material& material,
-                          const Mat4& toWorld, Color tint, Vec3 centre) {
+                          const Mat4& toWorld, Color tint, Vec3 centre, const Sprite* picture) {
   const auto indices = mesh.Section(section);
   if (indices.empty()) return;
   Item& item = AddItem(owner, material, centre);
+  item.sprite = picture;
   item.mesh = &mesh;
   item.toWorld = toWorld;
   item.tint = tint;
@@ -160,8 +175,8 @@ void RenderQueue::Prepare() {
     if (item->CanBeMerged()) {
       AddFilledAreas(*item, Merge(*item));
     } else {
-      strokes.push_back(
-          {item->material, nullptr, &item->mesh->Uploaded(), item->first, item->count, item->toWorld, item->tint});
+      strokes.push_back({item->material, item->sprite ? item->sprite->texture.get() : nullptr, &item->mesh->Uploaded(),
+                         item->first, item->count, item->toWorld, item->tint});
       AddFilledAreas(*item, strokes.size() - 1);
     }
   }

@@ -40,15 +40,22 @@ class RenderQueue {
 
   // For `Renderable::Submit`.
 
+  /// A plain mesh drawn from a picture (`MeshRenderer::picture`) shares the draw calls of the picture's atlas only
+  /// while its box covers at most this share of the view: beyond that, sampling the picture for all its pixels costs
+  /// more than a draw call of its own.
+  static constexpr float MostViewDrawnFromPicture = 0.1f;
+
   /// Whether the box is in view, large enough to cover a pixel, and within `maxDistance` if that is above 0.
   bool Sees(const Bounds& bounds, float maxDistance = 0) const;
+  /// How much of the view the box's outline on screen covers, from 0 to 1; 1 if it reaches the eye's plane.
+  float ShareOfView(const Bounds& bounds) const;
   Vec3 Eye() const { return eye; }
   Vec3 Right() const { return axes[0]; }
   Vec3 Up() const { return axes[1]; }
 
-  /// `centre` is where it counts as being, for sorting.
+  /// `centre` is where it counts as being, for sorting. With `picture`, it is drawn from that sprite's texture.
   void AddMesh(const Renderable& owner, const Mesh& mesh, int section, const Material& material, const Mat4& toWorld,
-               Color tint, Vec3 centre);
+               Color tint, Vec3 centre, const Sprite* picture = nullptr);
   /// Starts a run of quads that show `sprite`.
   void BeginQuads(const Renderable& owner, const Sprite& sprite, bool additive, Vec3 centre);
   void AddQuad(Vec3 bottomLeft, Vec3 right, Vec3 up, PackedColor color) {
@@ -62,7 +69,7 @@ class RenderQueue {
   /// A mesh section, or without a mesh a run of `quadVertices`.
   struct Item {
     const Material* material = nullptr;
-    const Sprite* sprite = nullptr;
+    const Sprite* sprite = nullptr;  ///< Whose texture it is drawn from; a mesh's picture, if it has one.
     const Mesh* mesh = nullptr;
     Mat4 toWorld{1};
     Color tint{1, 1, 1, 1};

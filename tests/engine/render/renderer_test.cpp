@@ -211,6 +211,32 @@ TEST_F(Rendering, ALargeSpriteLeavesOutItsEmptyCellsAndLooksTheSame) {
   EXPECT_EQ(PixelAt(cut, 0.5f, 0.5f), Pixel(colors::Black));
 }
 
+TEST_F(Rendering, APlainMeshDrawnFromItsAtlasWhiteLooksTheSameAndSharesItsDrawCallsWhileSmall) {
+  // A see-through square, shaded from top to bottom, between two pictures of one atlas that it overlaps.
+  AddSprite({-1, 0, 10}, Red, 0);
+  AddSprite({1, 0, 10}, Blue, 2);
+  const Sprite& white = *Sprite::Find("particles/white");
+  const Vec2 middle = white.Uv({0.5f, 0.5f});
+  const Color top = Green.WithAlpha(0.6f), bottom = Color{0.2f, 0.4f, 0.1f, 0.9f};
+  const Vertex corners[] = {
+      {{-2, -2, 0}, bottom, middle}, {{-2, 2, 0}, top, middle}, {{2, 2, 0}, top, middle}, {{2, -2, 0}, bottom, middle}};
+  auto& plain = At({0, 1, 10})
+                    .Add<MeshRenderer>(Mesh::Create(corners, std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3}),
+                                       Material::FlatBlended(), 1);
+  const Image alone = Shot();
+  EXPECT_EQ(Renderer::LastFrame().drawCalls, 3);
+  plain.picture = &white;
+  EXPECT_EQ(LargestDifference(Shot(), alone), 0);
+  EXPECT_EQ(Renderer::LastFrame().drawCalls, 1);
+
+  // Large on screen, it is drawn plain again, on its own.
+  plain.Trans().SetLocalScale(Vec3(2));
+  const Image large = Shot();
+  EXPECT_EQ(Renderer::LastFrame().drawCalls, 3);
+  plain.picture = nullptr;
+  EXPECT_EQ(LargestDifference(Shot(), large), 0);
+}
+
 TEST_F(Rendering, SolidMeshesHideWhatIsBehindShareACallAndShowOnlyTheirFront) {
   auto& near = At({0, 0, 8}).Add<MeshRenderer>(Square(Red), Material::Unlit());
   At({0, 0, 10}).Add<MeshRenderer>(Square(colors::White), Material::Unlit()).tint = Green;

@@ -9,6 +9,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_queue.h"
+#include "engine/render/sprite.h"
 
 using namespace engine;
 
@@ -56,9 +57,10 @@ class Strip {
     }
   }
 
-  /// One child of `parent` for each piece that has triangles.
+  /// One child of `parent` for each piece that has triangles. A blended strip without a tile is drawn from `plain`
+  /// if there is one.
   std::vector<MeshRenderer*> AddTo(SceneObject& parent, const std::string& name, const Sprite* tile, bool blended,
-                                   int paintOrder) const {
+                                   int paintOrder, const Sprite* plain = nullptr) const {
     std::vector<MeshRenderer*> added;
     for (const Piece& piece : pieces) {
       if (piece.indices.empty()) continue;
@@ -66,6 +68,7 @@ class Strip {
       mesh->SetFilledAreas(piece.filledAreas);
       added.push_back(
           &parent.AddChild(name).Add<MeshRenderer>(std::move(mesh), MaterialFor(tile, blended), paintOrder));
+      if (!tile && blended) added.back()->picture = plain;
     }
     return added;
   }
@@ -128,14 +131,17 @@ GroundPaint GroundPaint::Read(const Data& paint) {
 std::vector<MeshRenderer*> GroundPaint::AddFill(SceneObject& parent, const Profile& profile, float bottom,
                                                 int paintOrder, float softEdge) const {
   const bool fades = softEdge > 0 && !band;
+  const bool blended = seeThrough || fades;
   const Vec2 tileSize = fill ? fill->size * (fillSize / fill->size.x) : Vec2(1);
   // Tiles are laid from the top left corner, so that a facade's windows fit its building.
   const Vec2 corner = profile.points.front();
+  // A plain fill drawn from a white picture takes its middle everywhere.
+  const bool fromWhite = !fill && blended && plain;
+  const Vec2 white = fromWhite ? plain->Uv({0.5f, 0.5f}) : Vec2(0);
   const auto vertex = [&](Vec2 point, Color tint) {
-    return Vertex{{point, 0}, tint, (point - corner) / tileSize * Vec2(1, -1)};
+    return Vertex{{point, 0}, tint, fromWhite ? white : (point - corner) / tileSize * Vec2(1, -1)};
   };
 
-  const bool blended = seeThrough || fades;
   Strip strip(!blended);
   for (const Vec2& top : profile.points) {
     const float foot = std::min(bottom, top.y), shaded = std::max(top.y - shadeDepth, foot);
@@ -144,7 +150,7 @@ std::vector<MeshRenderer*> GroundPaint::AddFill(SceneObject& parent, const Profi
                             vertex({top.x, shaded}, shade), vertex({top.x, foot}, shade)};
     strip.AddColumn(std::span(column).subspan(fades ? 0 : 1), &top != &profile.points.front());
   }
-  return strip.AddTo(parent, "Fill", fill, blended, paintOrder);
+  return strip.AddTo(parent, "Fill", fill, blended, paintOrder, plain);
 }
 
 std::vector<MeshRenderer*> GroundPaint::AddBand(SceneObject& parent, const Profile& profile, int paintOrder) const {

@@ -25,7 +25,10 @@ struct GroundPaint {
   std::vector<engine::MeshRenderer*> AddBand(engine::SceneObject& parent, const Profile& profile, int paintOrder) const;
 
   const engine::Sprite* fill = nullptr;  ///< A tile; without one the fill is plain.
-  float fillSize = 8;                    ///< Metres across a tile.
+  /// An atlas's "white", from which a plain fill that blends is drawn, so that it shares the draw calls of that
+  /// atlas's pictures; without one it is drawn on its own.
+  const engine::Sprite* plain = nullptr;
+  float fillSize = 8;  ///< Metres across a tile.
   bool seeThrough = false;
   engine::Color color, deepColor;
   float shadeDepth = 20;  ///< Metres under the top at which `deepColor` is reached.

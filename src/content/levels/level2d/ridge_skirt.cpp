@@ -7,10 +7,11 @@ using namespace engine;
 
 namespace content {
 
-RidgeSkirt& RidgeSkirt::Add(SceneObject& layer, Vec2 left, Vec2 right, Color color, int paintOrder, bool blended) {
+RidgeSkirt& RidgeSkirt::Add(SceneObject& layer, Vec2 left, Vec2 right, Color color, int paintOrder, bool blended,
+                            const Sprite* plain) {
   SceneObject& skirt = layer.AddChild("Skirt", {0, left.y, 0});
-  GroundPaint{.seeThrough = blended, .color = color, .deepColor = color}.AddFill(skirt, {{{left.x, 0}, {right.x, 0}}},
-                                                                                 -1, paintOrder);
+  GroundPaint{.plain = plain, .seeThrough = blended, .color = color, .deepColor = color}.AddFill(
+      skirt, {{{left.x, 0}, {right.x, 0}}}, -1, paintOrder);
   return skirt.Add<RidgeSkirt>();
 }
 

@@ -112,6 +112,7 @@ class SceneryBuilder {
     SceneObject& object = level.AddChild("Layer", {0, 0, depth});
     RandomStream dice(layer.Get("seed", index));
 
+    plain = PlainOf(layer).value_or(plain);
     std::optional<Profile> ridge;
     if (layer.Has("ridge")) ridge = AddRidge(object, layer["ridge"], span, order, dice);
     const SpotFinder onRidge = [&](float x) { return ridge ? Spot{ridge->HeightAt(x), ridge->SlopeAt(x)} : Spot{}; };
@@ -136,6 +137,22 @@ class SceneryBuilder {
   }
 
  private:
+  /// The "white" of the atlas that the layer's first picture comes from, to draw its plain ridge from so that the
+  /// ridge shares its pictures' draw calls; none if it has no picture.
+  static std::optional<const Sprite*> PlainOf(const Data& layer) {
+    for (const char* key : {"scatter", "place"}) {
+      for (const Data& item : layer.List(key)) {
+        const Data& art =
+            item["art"].IsList() && !item["art"].Items().empty() ? item["art"].Items().front() : item["art"];
+        if (!art.IsText()) continue;
+        const std::string name = art.As<std::string>();
+        const std::string white = name.substr(0, name.rfind('/') + 1) + "white";
+        return Sprite::Exists(white) ? Sprite::Find(white) : nullptr;
+      }
+    }
+    return std::nullopt;
+  }
+
   /// The stretch of x that the camera can ever see at a depth.
   Vec2 SpanAt(float depth) const {
     return {track.start - HalfViewPerMetre * (depth + 2 * CameraDistance),
@@ -155,13 +172,14 @@ class SceneryBuilder {
     Profile profile{ShapeRidge(ridge["shape"], DrawKnots(ridge, span, dice), dice)};
     for (Vec2& point : profile.points) point.y = foot + point.y * height + follow * SmoothedGround(point.x);
 
-    const GroundPaint paint = GroundPaint::Read(ridge);
+    GroundPaint paint = GroundPaint::Read(ridge);
+    paint.plain = plain;
     const float depth = layer.Trans().Position().z;
     const float lowest = profile.Lowest(), bottom = lowest - paint.shadeDepth;
     // A plain fill blends its soft top, and a skirt painted the same way joins its draw call.
     const bool fillBlends = !paint.fill && (paint.seeThrough || !paint.band);
     RidgeSkirt& skirt = RidgeSkirt::Add(layer, {profile.Left(), bottom}, {profile.Right(), bottom},
-                                        ridge.Get("footColor", paint.deepColor), order + RidgeFill, fillBlends);
+                                        ridge.Get("footColor", paint.deepColor), order + RidgeFill, fillBlends, plain);
     paint.AddFill(layer, profile, bottom, order + RidgeFill, PixelPerMetre * (depth + CameraDistance));
     paint.AddBand(layer, profile, order + RidgeBand);
     if (fartherSkirt) fartherSkirt->hiddenBelow = Vec3(0, lowest, depth);
@@ -235,6 +253,8 @@ class SceneryBuilder {
   SceneObject& level;
   const Track& track;
   RidgeSkirt* fartherSkirt = nullptr;
+  /// Of the nearest layer so far that has pictures.
+  const Sprite* plain = nullptr;
 };
 
 }  // namespace
