@@ -196,7 +196,7 @@ TEST_F(Features2D, AStarWonFromAboveShowsItsLightUntilItIsTaken) {
   Load(7, 11);
   std::vector<const SceneObject*> lights;
   for (const SpriteRenderer* picture : Scenes::FindAll<SpriteRenderer>()) {
-    if (picture->sprite && picture->sprite->name == "props/beam") lights.push_back(&picture->Object());
+    if (picture->sprite && picture->sprite->name == "props/goals/beam") lights.push_back(&picture->Object());
   }
   ASSERT_EQ(lights.size(), 3u);
   ASSERT_TRUE(Launch());

@@ -42,7 +42,7 @@ ParticleSystem& AddGlitter(SceneObject& object) {
 void AddPole(const Site& site, SceneObject& parent, Vec2 foot, float height) {
   const int sections = std::max(RoundToInt(height / PoleSection), 1);
   for (int i = 0; i < sections; ++i) {
-    AddPicture(parent, site.look.Art("props/pole"), foot + Vec2(0, (i + 0.5f) * height / sections),
+    AddPicture(parent, site.look.Art("props/goals/pole"), foot + Vec2(0, (i + 0.5f) * height / sections),
                {PoleWidth, height / sections * 1.01f}, paint_order::Signs);
   }
 }
@@ -50,9 +50,10 @@ void AddPole(const Site& site, SceneObject& parent, Vec2 foot, float height) {
 /// An empty star beside the pole, and the animation that fills it.
 AnimatedObject& AddStarMarker(const Site& site, SceneObject& marker) {
   const Vec2 beside(-StarSize * 0.7f, 0);
-  AddPicture(marker, site.look.Art("props/star_empty"), beside, Vec2(StarSize), paint_order::Signs);
+  AddPicture(marker, site.look.Art("props/goals/star_empty"), beside, Vec2(StarSize), paint_order::Signs);
   SceneObject& gold =
-      AddPicture(marker, site.look.Art("props/star"), beside, Vec2(StarSize * 1.1f), paint_order::Lettering).Object();
+      AddPicture(marker, site.look.Art("props/goals/star"), beside, Vec2(StarSize * 1.1f), paint_order::Lettering)
+          .Object();
   auto& pop = gold.Add<AnimatedObject>();
   pop.animDuration = 0.4f;
   pop.useScale = true;
@@ -89,7 +90,7 @@ FinishFlagTrigger2D& AddPrize(const Site& site, SceneObject& prize, SceneObject&
   if (column) {
     const float height = Site::Ceiling - prize.Trans().Position().y + reach;
     AddCarTrigger(prize, Shape2D::Box({2 * reach, height}, {0, height / 2 - reach}));
-    SpriteRenderer& light = AddPicture(prize, site.look.Art("props/beam"), {0, ShaftHeight / 2},
+    SpriteRenderer& light = AddPicture(prize, site.look.Art("props/goals/beam"), {0, ShaftHeight / 2},
                                        {1.4f * reach, ShaftHeight}, paint_order::Signs - 1);
     light.color = Gold.WithAlpha(0.5f);
     shaft = &light.Object();
@@ -119,13 +120,13 @@ void AddFlag(const Site& site, const Data& prop) {
   const float top = heights[2] + FlagHeight;
   SceneObject& pole = site.root.AddChild("Flag", {site.PlaceOf(prop), 0});
   AddPole(site, pole, {0, -0.5f}, top + 0.5f);
-  AddPicture(pole, site.look.Art("props/pole_cap"), {0, top}, Vec2(0.9f), paint_order::Lettering);
+  AddPicture(pole, site.look.Art("props/goals/pole_cap"), {0, top}, Vec2(0.9f), paint_order::Lettering);
 
   auto& flag = pole.Add<FinishFlag2D>();
   flag.flagFrameSpeed = 1.8f;
   SceneObject& cloth = pole.AddChild("Cloth", {0, top - FlagHeight * 0.6f, 0});
   for (int frame = 0; frame < FlagFrameCount; ++frame) {
-    const Sprite& art = site.look.Art("props/flag_" + std::to_string(frame));
+    const Sprite& art = site.look.Art("props/goals/flag_" + std::to_string(frame));
     const Vec2 size = SizeAtHeight(art, FlagHeight);
     flag.flagFrames.push_back(
         AddPicture(cloth, art, {size.x / 2 + PoleWidth / 2, 0}, size, paint_order::Signs).Object());
@@ -137,9 +138,9 @@ void AddStar(const Site& site, const Data& prop) {
   const float reach = ReadPositive(prop["reach"]);
   SceneObject& star = site.root.AddChild("Star", {site.PlaceOf(prop), 0});
   SceneObject& picture = star.AddChild("Picture");
-  AddPicture(picture, site.look.Art("props/glow"), {}, Vec2(2.8f * reach), paint_order::Signs).color =
+  AddPicture(picture, site.look.Art("props/goals/glow"), {}, Vec2(2.8f * reach), paint_order::Signs).color =
       Gold.WithAlpha(0.8f);
-  AddPicture(picture, site.look.Art("props/star"), {}, Vec2(1.5f * reach), paint_order::Lettering);
+  AddPicture(picture, site.look.Art("props/goals/star"), {}, Vec2(1.5f * reach), paint_order::Lettering);
   AnimatedObject& pulse = AddPulse(picture, 1.15f);
   pulse.loop = pulse.showOnEnableDisable = true;
   AddPrize(site, star, picture, prop).increaseStarsCount = true;
@@ -154,10 +155,10 @@ void AddTarget(const Site& site, const Data& prop) {
 
   SceneObject& target = site.root.AddChild("Target", {center, 0});
   SceneObject& picture = target.AddChild("Picture");
-  AddPicture(picture, site.look.Art("props/target"), {}, Vec2(2 * reach), paint_order::Lettering);
+  AddPicture(picture, site.look.Art("props/goals/target"), {}, Vec2(2 * reach), paint_order::Lettering);
   for (int i = 0; i < stars; ++i) {
     const Vec2 place((i - (stars - 1) / 2.f) * StarSize, 0);
-    AddPicture(picture, site.look.Art("props/star"), place, Vec2(StarSize * 1.15f), paint_order::Lettering);
+    AddPicture(picture, site.look.Art("props/goals/star"), place, Vec2(StarSize * 1.15f), paint_order::Lettering);
   }
   AddPrize(site, target, picture, prop).forceReachStars = stars;
 }

@@ -53,7 +53,7 @@ void AddLiftMasts(const Site& site, Vec2 foot, float width, float top) {
   constexpr float Section = 1.4f, Headroom = 5;
   for (const float x : {foot.x - width / 2 + Section, foot.x + width / 2 - Section}) {
     for (float y = foot.y; y < top + Headroom; y += Section) {
-      AddPicture(site.root, site.look.Art("props/lift_mast"), {x, y}, Vec2(Section), paint_order::Signs);
+      AddPicture(site.root, site.look.Art("props/lift/lift_mast"), {x, y}, Vec2(Section), paint_order::Signs);
     }
   }
 }
@@ -124,7 +124,7 @@ void AddLift(const Site& site, const Data& prop) {
 
   // The platform's origin is the middle of its deck's surface.
   SceneObject& platform = site.root.AddChild("Lift", {foot, 0});
-  const Sprite& art = site.look.Art("props/lift");
+  const Sprite& art = site.look.Art("props/lift/lift");
   const Vec2 size = art.size * (width / art.size.x);
   const float deck = size.y * ShareOfDeck;
   AddPicture(platform, art, {0, size.y / 2 - deck}, size, paint_order::Props);
@@ -155,7 +155,7 @@ void AddLift(const Site& site, const Data& prop) {
 
   auto& display = shaft.Add<IgnoreGameOverAnim>();
   display.animOnEnterIgnoreGameOverVelocity = true;
-  AddWarning(site, platform, "props/lift_sign", {0, 0.3f}, display);
+  AddWarning(site, platform, "props/lift/lift_sign", {0, 0.3f}, display);
 }
 
 void AddMeteors(const Site& site, const Data& prop) {

@@ -92,7 +92,7 @@ void AddFurniture(const Site& site, float finish) {
   const auto stand = [&](const std::string& art, Vec2 foot, float height) -> SceneObject& {
     return AddStandingPicture(site.root, site.look.Art(art), foot - Vec2(0, 0.2f), height, paint_order::Signs).Object();
   };
-  stand("props/start_gate", track.PointAt(track.start + 0.1f), 5.2f);
+  stand("props/gate/start_gate", track.PointAt(track.start + 0.1f), 5.2f);
   stand("props/tyre_wall", track.PointAt(track.start - BarrierSetback), BarrierHeight)
       .Add<Collider2D>(Shape2D::Box({1.2f, 4 * BarrierHeight}));
   for (const float share : {0.8f, 0.6f, 0.4f}) stand("props/arrow_sign", track.PointAt(track.start * share), 2.8f);
