@@ -160,19 +160,30 @@ nlohmann::json FilledCells(const Image& image) {
   return isFull ? nullptr : rows;
 }
 
-/// Places the pictures in the atlas of least area, and returns that atlas, still empty.
+bool IsPowerOfTwo(int side) { return (side & (side - 1)) == 0; }
+
+/// The height that the pictures packed into `width` need, stepped past a power of two.
+int HeightFor(std::vector<Picture>& pictures, int width) {
+  const int height = Pack(pictures, width);
+  return IsPowerOfTwo(height) ? height + Padding : height;
+}
+
+/// Places the pictures in the atlas of least area, and returns that atlas, still empty. No side is a power of two: the
+/// software driver builds its shaders anew for a texture whose side is one, which would cost each atlas that differs
+/// from the others in that way tens of milliseconds and more memory the first time it is drawn.
 Image Arrange(std::vector<Picture>& pictures) {
   std::ranges::stable_sort(pictures, std::greater{}, &Picture::CellHeight);
   constexpr int WidthStep = 128;
   int bestWidth = 0, bestArea = MaxAtlasSide * MaxAtlasSide + 1;
   for (int width = WidthStep; width <= MaxAtlasSide; width += WidthStep) {
-    const int height = Pack(pictures, width);
+    if (IsPowerOfTwo(width)) continue;
+    const int height = HeightFor(pictures, width);
     if (height > MaxAtlasSide || width * height >= bestArea) continue;
     bestWidth = width;
     bestArea = width * height;
   }
   if (bestWidth == 0) throw std::runtime_error("error: the pictures do not fit one atlas; lower their data-scale");
-  return Image(bestWidth, Pack(pictures, bestWidth));
+  return Image(bestWidth, HeightFor(pictures, bestWidth));
 }
 
 void PasteWithEdges(const Picture& picture, Image& atlas) {
