@@ -173,7 +173,7 @@ int HeightFor(std::vector<Picture>& pictures, int width) {
 /// from the others in that way tens of milliseconds and more memory the first time it is drawn.
 Image Arrange(std::vector<Picture>& pictures) {
   std::ranges::stable_sort(pictures, std::greater{}, &Picture::CellHeight);
-  constexpr int WidthStep = 128;
+  constexpr int WidthStep = 32;
   int bestWidth = 0, bestArea = MaxAtlasSide * MaxAtlasSide + 1;
   for (int width = WidthStep; width <= MaxAtlasSide; width += WidthStep) {
     if (IsPowerOfTwo(width)) continue;
