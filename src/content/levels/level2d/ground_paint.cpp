@@ -57,10 +57,10 @@ class Strip {
     }
   }
 
-  /// One child of `parent` for each piece that has triangles. A blended strip without a tile is drawn from `plain`
-  /// if there is one.
+  /// One child of `parent` for each piece that has triangles, drawn from `white` if it is given (see
+  /// `MeshRenderer::picture`).
   std::vector<MeshRenderer*> AddTo(SceneObject& parent, const std::string& name, const Sprite* tile, bool blended,
-                                   int paintOrder, const Sprite* plain = nullptr) const {
+                                   int paintOrder, const Sprite* white = nullptr) const {
     std::vector<MeshRenderer*> added;
     for (const Piece& piece : pieces) {
       if (piece.indices.empty()) continue;
@@ -68,7 +68,7 @@ class Strip {
       mesh->SetFilledAreas(piece.filledAreas);
       added.push_back(
           &parent.AddChild(name).Add<MeshRenderer>(std::move(mesh), MaterialFor(tile, blended), paintOrder));
-      if (!tile && blended) added.back()->picture = plain;
+      added.back()->picture = white;
     }
     return added;
   }
@@ -136,10 +136,9 @@ std::vector<MeshRenderer*> GroundPaint::AddFill(SceneObject& parent, const Profi
   // Tiles are laid from the top left corner, so that a facade's windows fit its building.
   const Vec2 corner = profile.points.front();
   // A plain fill drawn from a white picture takes its middle everywhere.
-  const bool fromWhite = !fill && blended && plain;
-  const Vec2 white = fromWhite ? plain->Uv({0.5f, 0.5f}) : Vec2(0);
+  const Sprite* white = !fill && blended ? plain : nullptr;
   const auto vertex = [&](Vec2 point, Color tint) {
-    return Vertex{{point, 0}, tint, fromWhite ? white : (point - corner) / tileSize * Vec2(1, -1)};
+    return Vertex{{point, 0}, tint, white ? white->Uv({0.5f, 0.5f}) : (point - corner) / tileSize * Vec2(1, -1)};
   };
 
   Strip strip(!blended);
@@ -150,7 +149,7 @@ std::vector<MeshRenderer*> GroundPaint::AddFill(SceneObject& parent, const Profi
                             vertex({top.x, shaded}, shade), vertex({top.x, foot}, shade)};
     strip.AddColumn(std::span(column).subspan(fades ? 0 : 1), &top != &profile.points.front());
   }
-  return strip.AddTo(parent, "Fill", fill, blended, paintOrder, plain);
+  return strip.AddTo(parent, "Fill", fill, blended, paintOrder, white);
 }
 
 std::vector<MeshRenderer*> GroundPaint::AddBand(SceneObject& parent, const Profile& profile, int paintOrder) const {
