@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/device.h"
 #include "engine/platform/screen.h"
+#include "engine/render/renderer.h"
 #include "engine/time/time.h"
 
 namespace desktop {
@@ -55,7 +56,7 @@ Window::Window(IVec2 size) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, engine::Renderer::WindowDepthBits);
   size = FitToDesktop(size);
   window = SDL_CreateWindow("Hangtime", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

@@ -7,18 +7,28 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/render/renderer.h"
+
 namespace engine {
 namespace {
 
-/// A byte a channel. EGL lists deeper formats first, and they are much slower to draw in software.
+/// A byte a channel, and the window's depth. EGL lists deeper formats first, and they are much slower to draw in
+/// software.
 EGLConfig FindConfig(EGLDisplay display) {
-  constexpr EGLint Wanted[] = {
-      EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT, EGL_DEPTH_SIZE, 24, EGL_NONE};
+  constexpr EGLint Wanted[] = {EGL_SURFACE_TYPE,
+                               EGL_PBUFFER_BIT,  //
+                               EGL_RENDERABLE_TYPE,
+                               EGL_OPENGL_ES3_BIT,  //
+                               EGL_DEPTH_SIZE,
+                               Renderer::WindowDepthBits,  //
+                               EGL_NONE};
   EGLConfig configs[256];
   EGLint count = 0;
   eglChooseConfig(display, Wanted, configs, std::size(configs), &count);
-  for (EGLint i = 0, redBits = 0; i < count; ++i) {
-    if (eglGetConfigAttrib(display, configs[i], EGL_RED_SIZE, &redBits) && redBits == 8) return configs[i];
+  for (EGLint i = 0, redBits = 0, depthBits = 0; i < count; ++i) {
+    if (eglGetConfigAttrib(display, configs[i], EGL_RED_SIZE, &redBits) && redBits == 8 &&
+        eglGetConfigAttrib(display, configs[i], EGL_DEPTH_SIZE, &depthBits) && depthBits == Renderer::WindowDepthBits)
+      return configs[i];
   }
   return nullptr;
 }

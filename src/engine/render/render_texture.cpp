@@ -24,24 +24,29 @@ GpuHandle Attach(GLenum attachment, GLenum format, int samples, int width, int h
 
 }  // namespace
 
-RenderTexture::RenderTexture(int width, int height, int depthBits, int antiAliasing)
-    : Texture(std::max(width, 1), std::max(height, 1), nullptr, {.premultiplied = true}),
+RenderTexture::RenderTexture(int width, int height, int depthBits, int antiAliasing, bool forTheWindow)
+    : Texture(std::max(width, 1), std::max(height, 1), nullptr,
+              {.premultiplied = true, .laidOutAsTheWindow = forTheWindow}),
       depthBits(depthBits),
-      antiAliasing(antiAliasing) {}
+      antiAliasing(antiAliasing),
+      forTheWindow(forTheWindow) {}
 
 std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height, int depthBits, int antiAliasing) {
   return std::make_shared<RenderTexture>(width, height, depthBits, antiAliasing);
 }
 
-std::shared_ptr<RenderTexture> RenderTexture::Temporary(int width, int height, int depthBits, int antiAliasing) {
+std::shared_ptr<RenderTexture> RenderTexture::Temporary(int width, int height, int depthBits, int antiAliasing,
+                                                        bool forTheWindow) {
   for (auto& [texture, wasBorrowed] : pool) {
     if (texture.use_count() == 1 && texture->Width() == width && texture->Height() == height &&
-        texture->depthBits == depthBits && texture->antiAliasing == antiAliasing) {
+        texture->depthBits == depthBits && texture->antiAliasing == antiAliasing &&
+        texture->forTheWindow == forTheWindow) {
       wasBorrowed = true;
       return texture;
     }
   }
-  return pool.emplace_back(Create(width, height, depthBits, antiAliasing)).texture;
+  return pool.emplace_back(std::make_shared<RenderTexture>(width, height, depthBits, antiAliasing, forTheWindow))
+      .texture;
 }
 
 void RenderTexture::TrimPool() {
@@ -90,6 +95,13 @@ void RenderTexture::CopyToWindow(IVec2 origin) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Id());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glBlitFramebuffer(0, 0, Width(), Height(), origin.x, origin.y + Height(), origin.x + Width(), origin.y,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void RenderTexture::CopyFromWindow(IVec2 origin) {
+  BeginDrawing();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glBlitFramebuffer(origin.x, origin.y + Height(), origin.x + Width(), origin.y, 0, 0, Width(), Height(),
                     GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 

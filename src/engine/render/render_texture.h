@@ -10,11 +10,14 @@ namespace engine {
 class RenderTexture : public Texture {
  public:
   /// `depthBits` is 0 for no depth buffer, and any more gets 24; `antiAliasing` is the number of samples per pixel.
-  RenderTexture(int width, int height, int depthBits = 0, int antiAliasing = 1);
+  /// One `forTheWindow` holds what goes onto the window in the window's order of colours, which makes
+  /// `CopyToWindow` a plain copy.
+  RenderTexture(int width, int height, int depthBits = 0, int antiAliasing = 1, bool forTheWindow = false);
 
   static std::shared_ptr<RenderTexture> Create(int width, int height, int depthBits = 0, int antiAliasing = 1);
   /// Borrows one from a pool, with whatever it last held; it goes back when the last pointer to it is dropped.
-  static std::shared_ptr<RenderTexture> Temporary(int width, int height, int depthBits = 0, int antiAliasing = 1);
+  static std::shared_ptr<RenderTexture> Temporary(int width, int height, int depthBits = 0, int antiAliasing = 1,
+                                                  bool forTheWindow = false);
   /// For the renderer: frees the pooled textures that nobody has borrowed since the previous call.
   static void TrimPool();
 
@@ -33,12 +36,15 @@ class RenderTexture : public Texture {
   void EndDrawing();
   /// For the renderer: replaces the window's pixels from `origin` on with what it holds, turned the window's way up.
   void CopyToWindow(IVec2 origin);
+  /// For the renderer: the other way round, what the window shows from `origin` on.
+  void CopyFromWindow(IVec2 origin);
 
  private:
   void CreateFramebuffers();
 
   int depthBits;
   int antiAliasing;
+  bool forTheWindow;
   GpuHandle framebuffer;
   GpuHandle depth;
   GpuHandle multisampledFramebuffer;

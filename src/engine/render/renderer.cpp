@@ -39,7 +39,10 @@ struct Device {
   std::vector<Vertex> overlayVertices;
   std::vector<std::uint32_t> overlayIndices;
   GeometryBuffer fullScreenQuad;
-  RenderTexture* screen = nullptr;  ///< Stands in for the window during a screenshot.
+  RenderTexture* screen = nullptr;  ///< Stands in for the window during a screenshot, or a frame with depth.
+  /// The window has no depth buffer. Once a camera needs one, the rest of the frame is drawn into this picture, which
+  /// has, and the picture is copied onto the window at the end.
+  std::shared_ptr<RenderTexture> framePicture;
   /// The veil that the cameras may lay in place of the interface's in this frame (see `DrawEverything`).
   std::optional<Color> veil;
   bool veilLaid = false;          ///< Whether the camera laid it.
@@ -170,6 +173,12 @@ void DrawEverything(const std::function<const DrawList&()>& collectOverlay, Rend
   device->steadyVeil = veil == device->lastVeil && !device->veilTurnedDown ? veil : std::nullopt;
   device->lastVeil = veil;
   DrawOverlayBatches(*overlay, device->veilLaid ? DrawList::VeilIndices : 0);
+  if (device->framePicture) {
+    // The device makes this a plain copy once it has filled the picture, which it would wait for anyway.
+    device->framePicture->CopyToWindow(Screen::Origin());
+    ++painter.statistics.passes;
+    device->framePicture.reset();
+  }
   device->veil.reset();
   device->veilLaid = false;
   device->screen = nullptr;
@@ -217,6 +226,11 @@ void Renderer::DrawCamera(Camera& camera) {
   const bool smooth = qualityLevel >= HighQuality && CoversScreen(&camera);
   const bool multisampled = smooth || (camera.targetTexture && camera.targetTexture->AntiAliasing() > 1);
   device->queue.Collect(camera, !multisampled);
+  if (!smooth && device->queue.UsesDepth() && !camera.targetTexture && !device->screen) {
+    device->framePicture = RenderTexture::Temporary(Screen::Width(), Screen::Height(), DepthBits, 1, true);
+    device->screen = device->framePicture.get();
+    if (!CoversScreen(&camera)) device->screen->CopyFromWindow(Screen::Origin());
+  }
   if (smooth) {
     const int depthBits = device->queue.UsesDepth() ? DepthBits : 0;
     const auto smooth = RenderTexture::Temporary(Screen::Width(), Screen::Height(), depthBits, HighQualitySamples);

@@ -21,6 +21,11 @@ class Renderer {
     int passes = 0;  ///< Camera views and blits.
   };
 
+  /// The window is made without a depth buffer. The software driver then drops the work in a tile of the screen that
+  /// a later opaque draw covers whole, and the buffer's memory is saved. A frame in which a camera needs depth is drawn
+  /// into a picture of its own and copied onto the window.
+  static constexpr int WindowDepthBits = 0;
+
   static constexpr int NormalQuality = 0;
   static constexpr int HighQuality = 1;  ///< Adds anti-aliasing.
 

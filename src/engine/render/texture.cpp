@@ -1,8 +1,11 @@
 #include "engine/render/texture.h"
 
 #include <GLES3/gl3.h>
+// After the above, which it needs.
+#include <GLES2/gl2ext.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -13,6 +16,14 @@ GLenum LayoutOf(PixelFormat format) {
 
 GLint StorageOf(PixelFormat format) {
   return format == PixelFormat::R8 ? GL_R8 : format == PixelFormat::Rgb8 ? GL_RGB8 : GL_RGBA8;
+}
+
+bool DeviceKeepsBlueFirst() {
+  static const bool kept = [] {
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return extensions && std::string_view(extensions).find("GL_EXT_texture_format_BGRA8888") != std::string_view::npos;
+  }();
+  return kept;
 }
 
 /// Builds the bound texture's halved copies. The software driver draws them, and if it is still filling what came
@@ -110,21 +121,25 @@ void Texture::Upload() {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   const Image halved = uploadedHalvings > 0 && !image.Empty() ? Halved(image, uploadedHalvings) : Image();
   const Image& pixels = halved.Empty() ? image : halved;
-  glTexImage2D(GL_TEXTURE_2D, 0, StorageOf(image.format), width >> uploadedHalvings, height >> uploadedHalvings, 0,
-               LayoutOf(image.format), GL_UNSIGNED_BYTE, pixels.Empty() ? nullptr : pixels.pixels.data());
-  if (image.Empty()) UploadFromSource(uploadedHalvings);
+  // Only a texture without pixels of its own can be kept blue first: those given are red first.
+  const bool blueFirst = options.laidOutAsTheWindow && image.Empty() && !load && DeviceKeepsBlueFirst();
+  const GLenum layout = blueFirst ? GL_BGRA_EXT : LayoutOf(image.format);
+  glTexImage2D(GL_TEXTURE_2D, 0, blueFirst ? GL_BGRA_EXT : StorageOf(image.format), width >> uploadedHalvings,
+               height >> uploadedHalvings, 0, layout, GL_UNSIGNED_BYTE,
+               pixels.Empty() ? nullptr : pixels.pixels.data());
+  if (image.Empty()) UploadFromSource(uploadedHalvings, layout);
   if (mipLevels > 0) GenerateMipmaps();
   firstChangedRow = endChangedRow = 0;
 }
 
-void Texture::UploadFromSource(int halvings) {
+void Texture::UploadFromSource(int halvings, unsigned layout) {
   // A whole number of halvings' worth of rows at a time.
   const int stripHeight = std::max(32, 1 << halvings);
   for (int row = 0; row < height; row += stripHeight) {
     Image strip(width, std::min(stripHeight, height - row));
     if (load) load(row, strip);
     if (halvings > 0) strip = Halved(std::move(strip), halvings);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row >> halvings, strip.width, strip.height, GL_RGBA, GL_UNSIGNED_BYTE,
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row >> halvings, strip.width, strip.height, layout, GL_UNSIGNED_BYTE,
                     strip.pixels.data());
   }
 }

@@ -15,6 +15,9 @@ struct TextureOptions {
   /// Baked for the interface at its reference size, so that a smaller screen may take it halved (`SetHalvings`) as long
   /// as only the interface draws it.
   bool bakedForTheInterface = false;
+  /// For a texture that is drawn into: its pixels are kept in the window's order, blue first, where the device can,
+  /// so that copying it onto the window is a plain copy.
+  bool laidOutAsTheWindow = false;
 };
 
 /// A picture to draw with; (0, 0) is its top left and (1, 1) its bottom right.
@@ -63,7 +66,8 @@ class Texture {
   /// How often this one is halved on the device, by `SetHalvings`.
   int Halvings() const;
   void Upload();
-  void UploadFromSource(int halvings);
+  /// `layout` is the device's name for the order of the source's channels.
+  void UploadFromSource(int halvings, unsigned layout);
   void UploadChangedRows();
 
   int width = 0;

@@ -402,6 +402,39 @@ TEST_F(Rendering, BothQualitiesReachTheWindowUpright) {
   }
 }
 
+TEST_F(Rendering, AFrameThatNeedsDepthReachesTheWindowWhichHasNoneWithItsInterface) {
+  // Drawn nearest first, the far square would cover the near one without a depth buffer.
+  At({0, 0, 8}).Add<MeshRenderer>(Square(Red), Material::Unlit());
+  At({0, 0, 10}).Add<MeshRenderer>(Square(colors::White), Material::Unlit()).tint = Green;
+  camera.backgroundColor = Blue;
+  overlay.AddRect({{0, 0}, {100, 20}}, colors::White);
+  for (const int level : {Renderer::NormalQuality, Renderer::HighQuality}) {
+    Renderer::SetQualityLevel(level);
+    Renderer::DrawFrame(overlay);
+    const Image window = Window();
+    EXPECT_EQ(PixelAt(window, 0.5f, 0.5f), Pixel(Red)) << level;
+    EXPECT_EQ(PixelAt(window, 0.5f, 0.05f), Pixel(colors::White)) << level;
+    EXPECT_EQ(PixelAt(window, 0.5f, 0.9f), Pixel(Blue)) << level;
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << level;
+  }
+  Renderer::SetQualityLevel(Renderer::NormalQuality);
+}
+
+TEST_F(Rendering, ACameraThatNeedsDepthOverAnotherStartsFromWhatTheWindowShows) {
+  At({0, 0, 8}).Add<MeshRenderer>(Square(Red), Material::Unlit());
+  At({0, 0, 10}).Add<MeshRenderer>(Square(colors::White), Material::Unlit()).tint = Green;
+  camera.backgroundColor = Blue;
+  camera.cullingMask = 0;
+  auto& over = At({}).Add<Camera>();
+  over.fieldOfView = 90;
+  over.clear = Camera::Clear::Depth;
+  over.depth = 1;
+  Renderer::DrawFrame(overlay);
+  const Image window = Window();
+  EXPECT_EQ(PixelAt(window, 0.5f, 0.5f), Pixel(Red));
+  EXPECT_EQ(PixelAt(window, 0.5f, 0.9f), Pixel(Blue));
+}
+
 TEST_F(Rendering, AnInterfaceTextureIsHalvedOnASmallScreenUntilACameraDrawsIt) {
   // Rows that alternate red and green in the upper half, and blue and white in the lower, read in strips.
   const auto rows = [](int first, Image& strip) {
