@@ -15,19 +15,15 @@ namespace {
 /// A byte a channel, and the window's depth. EGL lists deeper formats first, and they are much slower to draw in
 /// software.
 EGLConfig FindConfig(EGLDisplay display) {
-  constexpr EGLint Wanted[] = {EGL_SURFACE_TYPE,
-                               EGL_PBUFFER_BIT,  //
-                               EGL_RENDERABLE_TYPE,
-                               EGL_OPENGL_ES3_BIT,  //
-                               EGL_DEPTH_SIZE,
-                               Renderer::WindowDepthBits,  //
-                               EGL_NONE};
+  constexpr EGLint Depth = Renderer::WindowDepthBits;
+  constexpr EGLint Wanted[] = {
+      EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT, EGL_DEPTH_SIZE, Depth, EGL_NONE};
   EGLConfig configs[256];
   EGLint count = 0;
   eglChooseConfig(display, Wanted, configs, std::size(configs), &count);
   for (EGLint i = 0, redBits = 0, depthBits = 0; i < count; ++i) {
     if (eglGetConfigAttrib(display, configs[i], EGL_RED_SIZE, &redBits) && redBits == 8 &&
-        eglGetConfigAttrib(display, configs[i], EGL_DEPTH_SIZE, &depthBits) && depthBits == Renderer::WindowDepthBits)
+        eglGetConfigAttrib(display, configs[i], EGL_DEPTH_SIZE, &depthBits) && depthBits == Depth)
       return configs[i];
   }
   return nullptr;

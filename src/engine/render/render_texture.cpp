@@ -28,8 +28,7 @@ RenderTexture::RenderTexture(int width, int height, int depthBits, int antiAlias
     : Texture(std::max(width, 1), std::max(height, 1), nullptr,
               {.premultiplied = true, .laidOutAsTheWindow = forTheWindow}),
       depthBits(depthBits),
-      antiAliasing(antiAliasing),
-      forTheWindow(forTheWindow) {}
+      antiAliasing(antiAliasing) {}
 
 std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height, int depthBits, int antiAliasing) {
   return std::make_shared<RenderTexture>(width, height, depthBits, antiAliasing);
@@ -40,7 +39,7 @@ std::shared_ptr<RenderTexture> RenderTexture::Temporary(int width, int height, i
   for (auto& [texture, wasBorrowed] : pool) {
     if (texture.use_count() == 1 && texture->Width() == width && texture->Height() == height &&
         texture->depthBits == depthBits && texture->antiAliasing == antiAliasing &&
-        texture->forTheWindow == forTheWindow) {
+        texture->Options().laidOutAsTheWindow == forTheWindow) {
       wasBorrowed = true;
       return texture;
     }

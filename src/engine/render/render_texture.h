@@ -44,7 +44,6 @@ class RenderTexture : public Texture {
 
   int depthBits;
   int antiAliasing;
-  bool forTheWindow;
   GpuHandle framebuffer;
   GpuHandle depth;
   GpuHandle multisampledFramebuffer;

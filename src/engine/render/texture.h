@@ -61,6 +61,7 @@ class Texture {
 
  protected:
   unsigned Id() const { return handle.Id(); }
+  const TextureOptions& Options() const { return options; }
 
  private:
   /// How often this one is halved on the device, by `SetHalvings`.
