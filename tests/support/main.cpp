@@ -91,9 +91,7 @@ int main(int argc, char** argv) {
     if (!std::string_view(argv[i]).starts_with("--gtest_filter=")) arguments.emplace_back(argv[i]);
   }
   testing::InitGoogleTest(&argc, argv);
-  const bool listsOrRunsOne =
-      GTEST_FLAG_GET(list_tests) || !GTEST_FLAG_GET(internal_run_death_test).empty() || ChosenCases().size() <= 1;
-  if (!listsOrRunsOne) return RunEachAlone(arguments);
+  if (!GTEST_FLAG_GET(list_tests) && ChosenCases().size() > 1) return RunEachAlone(arguments);
   const int status = RUN_ALL_TESTS();
   engine::Engine::Shutdown();
   return status;
