@@ -51,6 +51,26 @@ TEST(Level2DFile, ALongGroundIsCutIntoPiecesSmallEnoughToMergeThatLeaveNoGap) {
   EXPECT_NEAR(area, expected, expected * 1e-4);
 }
 
+TEST(Level2DFile, TheFilledAreaUnderALongSlopeFollowsTheSlope) {
+  // One straight stretch, falling 10 m over 100 m, whose fill reaches down to -20.
+  const Profile profile{{{0, 10}, {100, 0}}};
+  constexpr float Bottom = -20;
+  const auto pieces = GroundPaint{.color = colors::White}.AddFill(SceneObject::Create("Ground"), profile, Bottom, 0);
+  ASSERT_EQ(pieces.size(), 1u);
+  double area = 0;
+  for (const Rect& filled : pieces.front()->GetMesh()->FilledAreas()) {
+    // Nothing above the slope counts as filled.
+    EXPECT_GE(filled.min.y, Bottom);
+    EXPECT_LE(filled.max.y, profile.HeightAt(filled.min.x) + 1e-4f);
+    EXPECT_LE(filled.max.y, profile.HeightAt(filled.max.x) + 1e-4f);
+    area += filled.Size().x * filled.Size().y;
+  }
+  // The rectangle under the lower end alone would be 80% of what the slope fills.
+  const double under = 100 * (5 - Bottom);
+  EXPECT_GT(area, 0.95 * under);
+  EXPECT_LE(area, under);
+}
+
 TEST(Level2DFile, MistakesNameTheFileAndTheField) {
   RegisterContent();
   const std::string meadow = *Resources::Read("levels/01_meadow.json");

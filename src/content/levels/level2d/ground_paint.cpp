@@ -1,6 +1,7 @@
 #include "content/levels/level2d/ground_paint.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "content/levels/level2d/pictures.h"
@@ -18,6 +19,10 @@ namespace {
 
 /// Degrees past which a slope is a cliff.
 constexpr float SteepestBand = 62;
+/// The filled area under a sloping stretch of a solid strip is a stair of at most so many steps, each this much
+/// higher than the last, in metres.
+constexpr float StairRise = 0.25f;
+constexpr int MostStairSteps = 16;
 
 /// Columns of vertices from left to right, each from the top down, and the triangles between them. A long strip is cut
 /// into pieces small enough for the renderer to merge and to leave out where they are out of view; each piece begins
@@ -27,8 +32,8 @@ class Strip {
   /// A solid strip has no see-through parts.
   explicit Strip(bool solid = false) : solid(solid) {}
 
-  /// In a solid strip, a column that stands upright, joined to the last one, also fills the rectangle under the lower
-  /// of their tops.
+  /// In a solid strip, a column that stands upright, joined to the last one, also notes the area that the two fill
+  /// between them, under the line from top to top.
   void AddColumn(std::span<const Vertex> column, bool joinToLast) {
     const auto rows = static_cast<uint32_t>(column.size());
     if (pieces.empty() || pieces.back().vertices.size() + rows > RenderQueue::MaxMergedVertices) {
@@ -46,9 +51,16 @@ class Strip {
     if (solid && joinToLast && IsUpright(column) && IsUpright(std::span(vertices).last(rows))) {
       const Vec3 &leftTop = vertices[first - rows].position, &leftFoot = vertices[first - 1].position;
       const Vec3 &rightTop = column.front().position, &rightFoot = column.back().position;
-      const Rect filled{{std::min(leftTop.x, rightTop.x), std::max(leftFoot.y, rightFoot.y)},
-                        {std::max(leftTop.x, rightTop.x), std::min(leftTop.y, rightTop.y)}};
-      if (!filled.IsEmpty()) piece.filledAreas.push_back(filled);
+      // The rectangle under the lower top would leave out most of a long slope; a stair of narrower ones follows it.
+      const float foot = std::max(leftFoot.y, rightFoot.y);
+      const int steps =
+          std::clamp(static_cast<int>(std::ceil(std::abs(rightTop.y - leftTop.y) / StairRise)), 1, MostStairSteps);
+      for (int step = 0; step < steps; ++step) {
+        const Vec3 from = glm::mix(leftTop, rightTop, static_cast<float>(step) / steps);
+        const Vec3 to = glm::mix(leftTop, rightTop, static_cast<float>(step + 1) / steps);
+        const Rect filled{{std::min(from.x, to.x), foot}, {std::max(from.x, to.x), std::min(from.y, to.y)}};
+        if (!filled.IsEmpty()) piece.filledAreas.push_back(filled);
+      }
     }
     vertices.insert(vertices.end(), column.begin(), column.end());
     for (uint32_t right = first; joinToLast && right + 1 < first + rows; ++right) {
