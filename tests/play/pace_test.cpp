@@ -1,4 +1,5 @@
 #include "content/rigs/rig_switch.h"
+#include "engine/time/time.h"
 #include "engine/ui/button.h"
 #include "game/progression/levels/level_select_controller.h"
 #include "game/progression/upgrades/upgrade_button.h"
@@ -13,6 +14,9 @@ namespace {
 /// video.
 class Pace : public test::RunningGame {
  protected:
+  /// Seconds from the start of a run to its results.
+  double shortestRun = 1e9, longestRun = 0;
+
   /// A first launch, through the privacy popup and the language board.
   void Install() {
     PlayIn(folder, options);
@@ -36,11 +40,17 @@ class Pace : public test::RunningGame {
   bool PlayRun() {
     const bool boostsInFlight = content::RigSwitch::Current() == content::Rig::Car3D;
     driver->Tap("Start");
+    const double start = Time::PreciseRealNow();
     driver->Press({0.5f, 0.5f});
     EXPECT_TRUE(driver->Until([] { return playtest::GameState::Read().launched; }, 30));
     if (boostsInFlight) driver->Wait(4);
     driver->Release();
     EXPECT_TRUE(driver->Until([] { return CurrentBoard() == Board::resultPage; }, 45));
+    const double seconds = Time::PreciseRealNow() - start;
+    EXPECT_GE(seconds, 10) << "on level " << LevelSelectController::CurrentLevelIndex() + 1;
+    EXPECT_LE(seconds, 30) << "on level " << LevelSelectController::CurrentLevelIndex() + 1;
+    shortestRun = std::min(shortestRun, seconds);
+    longestRun = std::max(longestRun, seconds);
     driver->Wait(5);
     const bool finished = CanTap("NextLevel");
     Tap(finished ? "NextLevel" : "Get");
@@ -55,7 +65,7 @@ class Pace : public test::RunningGame {
   }
 };
 
-TEST_F(Pace, TheWholeCampaignCanBePlayedWithoutVideosAndNearlyEveryRunPaysForAnUpgrade) {
+TEST_F(Pace, TheWholeCampaignCanBePlayedWithoutVideosInRunsOf10To30SecondsThatNearlyAllPayForAnUpgrade) {
   Install();
   const int levelCount = LevelSelectController::Instance()->LevelCount();
   int allRuns = 0, runsWithoutUpgrade = 0;
@@ -73,6 +83,7 @@ TEST_F(Pace, TheWholeCampaignCanBePlayedWithoutVideosAndNearlyEveryRunPaysForAnU
     allRuns += runs;
   }
   EXPECT_LE(runsWithoutUpgrade, allRuns / 10);
+  std::printf("runs lasted %.1f to %.1f s\n", shortestRun, longestRun);
 }
 
 }  // namespace
