@@ -34,8 +34,8 @@ constexpr double SecondsOnMenu = 3, SecondsOnResults = 6;
 /// Runs of each level before the heap is first read: what the process fills once grows in steps of a few MiB over
 /// its first thirty or so runs, and then stays level.
 constexpr int WarmUpRunsPerLevel = 25;
-/// Readings of the heap, a frame apart, of which growth takes the least.
-constexpr int HeapReadings = 3;
+/// Runs at each end of the measured ones after which the heap is read.
+constexpr int RunsPerHeapWindow = 20;
 
 playtest::Options OptionsFor(const test::TempFolder& folder, bool highQuality) {
   test::WriteSave(folder, SaveOnLevel(1, highQuality));
@@ -144,28 +144,32 @@ void LevelBench::DrawBoard(game::Board board, double seconds, DrawingFigures& fi
 }
 
 double LevelBench::GrowthOver(int runs, const std::vector<int>& levels) {
-  const auto inUseAfter = [&](int count) {
-    for (int run = 0; run < count; ++run) {
-      GoTo(levels[run % levels.size()]);
-      DrawToTheEnd();
-      PlayRun([&] { driver.Frame(); });
-      driver.Wait(2);
-      DrawToTheEnd();
-    }
+  const auto play = [&](int run) {
+    GoTo(levels[run % levels.size()]);
+    DrawToTheEnd();
+    PlayRun([&] { driver.Frame(); });
+    driver.Wait(2);
+    DrawToTheEnd();
+  };
+  // The heap in use on the first level's play menu, with only what it draws loaded.
+  const auto inUse = [&] {
     GoTo(levels.front());
     LeaveOnlyWhatIsDrawn();
-    // The least over a few frames: a block that the driver holds for a frame or two would otherwise count as growth,
-    // or, held at the first reading, as shrinking. What leaks stays in every reading.
-    double least = std::numeric_limits<double>::max();
-    for (int reading = 0; reading < HeapReadings; ++reading) {
-      DrawToTheEnd();
-      const struct mallinfo2 heap = mallinfo2();
-      least = std::min(least, static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20));
-    }
-    return least;
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
   };
-  const double warmedUp = inUseAfter(WarmUpRunsPerLevel * levels.size());
-  return inUseAfter(runs) - warmedUp;
+  for (int run = 0; run < WarmUpRunsPerLevel * static_cast<int>(levels.size()); ++run) play(run);
+  // Blocks of about 4 MiB are held at some readings and not at others, in steps that last several runs, so that two
+  // single readings may differ by 8 MiB either way. The least reading over the first runs is therefore set against the
+  // least over the last ones: what leaks stays in every reading.
+  const int window = std::min(runs, RunsPerHeapWindow);
+  double first = std::numeric_limits<double>::max(), last = first;
+  for (int run = 0; run < runs; ++run) {
+    play(run);
+    if (run < window) first = std::min(first, inUse());
+    if (run >= runs - window) last = std::min(last, inUse());
+  }
+  return last - first;
 }
 
 }  // namespace bench
