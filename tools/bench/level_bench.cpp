@@ -166,8 +166,10 @@ double LevelBench::GrowthOver(int runs, const std::vector<int>& levels) {
   double first = std::numeric_limits<double>::max(), last = first;
   for (int run = 0; run < runs; ++run) {
     play(run);
-    if (run < window) first = std::min(first, inUse());
-    if (run >= runs - window) last = std::min(last, inUse());
+    if (run >= window && run < runs - window) continue;
+    const double reading = inUse();
+    if (run < window) first = std::min(first, reading);
+    if (run >= runs - window) last = std::min(last, reading);
   }
   return last - first;
 }
