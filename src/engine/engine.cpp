@@ -91,7 +91,7 @@ void Engine::RunFrame(double realSeconds, Drawing drawing) {
 
 void Engine::Draw() {
   FitTexturesToTheScreen();
-  Renderer::DrawFrame(CollectOverlay);
+  Renderer::DrawFrame(CollectOverlay, ui::Canvas::OpaqueAreas());
 }
 
 Image Engine::Screenshot() {

@@ -17,6 +17,7 @@ void DrawList::Clear() {
   }
   batchCount = 0;
   clips.clear();
+  opaqueAreas.clear();
 }
 
 void DrawList::PushClip(const Rect& area) { clips.push_back(clips.empty() ? area : area.Intersection(clips.back())); }

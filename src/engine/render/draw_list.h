@@ -75,6 +75,11 @@ class DrawList {
 
   std::span<const Batch> Batches() const { return {batches.data(), batchCount}; }
 
+  /// Notes that what was added covers the area, in pixels, with opaque colour, so that nothing under it shows.
+  void NoteOpaqueArea(const Rect& area) { opaqueAreas.push_back(area); }
+  /// In the order noted.
+  const std::vector<Rect>& OpaqueAreas() const { return opaqueAreas; }
+
   /// The indices of a veil: a plain rectangle of one colour over the whole of an area.
   static constexpr std::size_t VeilIndices = 6;
   /// The colour of the first thing drawn, if that is a veil over all of `area`, such as the dimmer under a board. It
@@ -91,6 +96,7 @@ class DrawList {
   std::size_t batchCount = 0;
   std::vector<Rect> clips;
   std::optional<Rect> visibleArea;
+  std::vector<Rect> opaqueAreas;
 };
 
 }  // namespace engine

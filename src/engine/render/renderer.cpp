@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <span>
 
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -24,6 +25,8 @@ constexpr int DepthBits = 24;
 constexpr int HighQualitySamples = 4;
 /// What has not been drawn for this many frames gives its memory back.
 constexpr int FramesBetweenTrims = 600;
+/// The software rasterizer bins its work in squares of this many pixels, from the top left of the window.
+constexpr int TileSize = 64;
 
 /// Everything that exists only while there is a context.
 struct Device {
@@ -51,6 +54,10 @@ struct Device {
   /// camera did not turn it down.
   std::optional<Color> steadyVeil;
   bool veilTurnedDown = false;  ///< Since the veil came, the camera's picture has not been able to take it.
+  /// The whole tiles of the window that the interface paints over opaque in this frame, in pixels of the viewport
+  /// (see `DrawEverything`).
+  std::vector<Rect> hiddenTiles;
+  bool tilesHidden = false;  ///< Whether the camera painted them over.
   int frames = 0;
 };
 
@@ -81,6 +88,14 @@ void DrawView(const Camera& camera, RenderTexture* target, bool ontoTheScreen) {
   }
   painter.SetView({camera.WorldToClip(), camera.Trans().Position(), lighting, usesDepth});
   device->queue.Draw(painter);
+  const bool hides = ontoTheScreen && !target && !usesDepth && !device->hiddenTiles.empty();
+  if (hides) {
+    for (const Rect& tile : device->hiddenTiles) {
+      painter.PaintOver(tile);
+      painter.statistics.hiddenTiles += static_cast<int>(tile.Width() * tile.Height()) / (TileSize * TileSize);
+    }
+  }
+  device->tilesHidden = device->tilesHidden || hides;
   painter.End();
   painter.SetVeil(std::nullopt);
   ++painter.statistics.passes;
@@ -138,10 +153,34 @@ std::optional<Color> VeilOf(const DrawList& overlay, const std::vector<Camera*>&
   return veil ? std::optional(*veil * OverlayMaterial(overlay.Batches().front()).GetColor("_Color")) : std::nullopt;
 }
 
-/// Every camera's picture, with the device's veil where a camera can lay it.
+/// The tiles of the window that lie wholly within the areas, in pixels of the viewport.
+std::vector<Rect> WholeTilesIn(std::span<const Rect> areas) {
+  const Vec2 origin(Screen::Origin());
+  const auto height = static_cast<float>(Screen::WindowSize().y);
+  // From the top left of the window, and back.
+  const auto flip = [&](const Rect& area) {
+    return Rect{{origin.x + area.min.x, height - origin.y - area.max.y},
+                {origin.x + area.max.x, height - origin.y - area.min.y}};
+  };
+  const auto unflip = [&](const Rect& area) {
+    return Rect{{area.min.x - origin.x, height - origin.y - area.max.y},
+                {area.max.x - origin.x, height - origin.y - area.min.y}};
+  };
+  std::vector<Rect> tiles;
+  for (const Rect& area : areas) {
+    const Rect inWindow = flip(area);
+    const Rect whole{glm::ceil(inWindow.min / float(TileSize)) * float(TileSize),
+                     glm::floor(inWindow.max / float(TileSize)) * float(TileSize)};
+    if (!whole.IsEmpty()) tiles.push_back(unflip(whole));
+  }
+  return tiles;
+}
+
+/// Every camera's picture, with the device's veil and hidden tiles where a camera can lay them.
 void DrawCameras(const std::vector<Camera*>& cameras) {
   Painter& painter = device->painter;
   device->veilLaid = false;
+  device->tilesHidden = false;
   painter.Begin(device->screen);
   painter.ClearSideBars();
   if (std::ranges::none_of(cameras, CoversScreen)) painter.Clear(Color{0, 0, 0, 1}, false);
@@ -152,7 +191,13 @@ void DrawCameras(const std::vector<Camera*>& cameras) {
 /// which costs next to nothing. The interface is collected only once the cameras' pictures are on their way, so a
 /// frame lays the veil that the interface had in the last two frames; should this frame's differ, the cameras draw
 /// anew. A board's dimmer stays the same but while it fades, so that is rare.
-void DrawEverything(const std::function<const DrawList&()>& collectOverlay, RenderTexture* screen) {
+///
+/// Where the interface will paint opaque over whole tiles of the window, such as under a board's panel, the camera
+/// paints them over itself once it has drawn. The device then drops what the camera drew there before filling any of
+/// it. `opaqueAreas` tells where, before the interface is collected; should the interface not paint them after all,
+/// the cameras draw anew.
+void DrawEverything(const std::function<const DrawList&()>& collectOverlay, RenderTexture* screen,
+                    std::span<const Rect> opaqueAreas) {
   Painter& painter = device->painter;
   painter.statistics = {};
   device->screen = screen;
@@ -160,13 +205,19 @@ void DrawEverything(const std::function<const DrawList&()>& collectOverlay, Rend
   // A screenshot's interface is collected already.
   const DrawList* overlay = screen ? &collectOverlay() : nullptr;
   device->veil = overlay ? VeilOf(*overlay, cameras) : device->steadyVeil;
+  device->hiddenTiles.clear();
+  if (cameras.size() == 1 && CoversScreen(cameras.front())) device->hiddenTiles = WholeTilesIn(opaqueAreas);
   DrawCameras(cameras);
   // Flushed here, the device fills in the cameras' pictures while the interface is collected and set up.
   painter.Flush();
   if (!overlay) overlay = &collectOverlay();
   const std::optional<Color> veil = VeilOf(*overlay, cameras);
-  if (device->veilLaid && veil != device->veil) {
+  const auto painted = [&](const Rect& area) { return std::ranges::count(overlay->OpaqueAreas(), area) > 0; };
+  const bool tilesWrong = device->tilesHidden && !std::ranges::all_of(opaqueAreas, painted);
+  if ((device->veilLaid && veil != device->veil) || tilesWrong) {
     device->veil = veil;
+    if (tilesWrong) device->hiddenTiles.clear();
+    painter.statistics.hiddenTiles = 0;
     DrawCameras(cameras);
   }
   device->veilTurnedDown = veil && (device->veilTurnedDown || (device->veil && !device->veilLaid));
@@ -198,12 +249,12 @@ bool Renderer::HasContext() { return device != nullptr; }
 void Renderer::Shutdown() { delete std::exchange(device, nullptr); }
 
 void Renderer::DrawFrame(const DrawList& overlay) {
-  DrawFrame([&]() -> const DrawList& { return overlay; });
+  DrawFrame([&]() -> const DrawList& { return overlay; }, overlay.OpaqueAreas());
 }
 
-void Renderer::DrawFrame(const std::function<const DrawList&()>& collectOverlay) {
+void Renderer::DrawFrame(const std::function<const DrawList&()>& collectOverlay, std::span<const Rect> opaqueAreas) {
   EnsureContext();
-  DrawEverything(collectOverlay, nullptr);
+  DrawEverything(collectOverlay, nullptr, opaqueAreas);
   if (++device->frames >= FramesBetweenTrims) UnloadUnusedResources();
 }
 
@@ -216,7 +267,7 @@ void Renderer::UnloadUnusedResources() {
 Image Renderer::Screenshot(const DrawList& overlay) {
   EnsureContext();
   RenderTexture picture(Screen::Width(), Screen::Height(), DepthBits);
-  DrawEverything([&]() -> const DrawList& { return overlay; }, &picture);
+  DrawEverything([&]() -> const DrawList& { return overlay; }, &picture, {});
   return picture.ReadPixels().Converted(PixelFormat::Rgb8);
 }
 

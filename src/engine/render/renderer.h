@@ -1,6 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <span>
+
+#include "engine/math/rect.h"
 
 #include "engine/render/image.h"
 
@@ -19,6 +22,8 @@ class Renderer {
     int drawCalls = 0;
     int triangles = 0;
     int passes = 0;  ///< Camera views and blits.
+    /// Tiles of the window that the interface hides, which the camera painted over before its picture was filled.
+    int hiddenTiles = 0;
   };
 
   /// The window is made without a depth buffer. The software driver then drops the work in a tile of the screen that
@@ -39,7 +44,8 @@ class Renderer {
   /// Draws into the window's viewport and blacks out the side bars. The host then swaps buffers.
   static void DrawFrame(const DrawList& overlay);
   /// The same, with the interface collected only once the cameras' pictures are on their way, which it overlaps.
-  static void DrawFrame(const std::function<const DrawList&()>& collectOverlay);
+  /// `opaqueAreas` are those that the interface will note (`DrawList::OpaqueAreas`), which need not be drawn under.
+  static void DrawFrame(const std::function<const DrawList&()>& collectOverlay, std::span<const Rect> opaqueAreas = {});
   /// Draws the frame into an Rgb8 picture of the screen's size instead.
   static Image Screenshot(const DrawList& overlay);
 

@@ -16,6 +16,8 @@ constexpr float Overhang = 60;
 constexpr float FaintestAlpha = 1.f / 512;
 
 std::vector<Canvas*> enabledCanvases;
+/// Those that noted an opaque area in the last frame drawn.
+std::vector<Ref<Graphic>> opaqueGraphics;
 
 /// What an object hands down to its children.
 struct Inherited {
@@ -58,11 +60,53 @@ void WalkCanvases(bool systemOverlaysOnly, const auto& visit) {
   }
 }
 
+/// The graphic that `Walk` draws of the object.
+const Graphic* FirstGraphicOf(const SceneObject& object) {
+  for (const auto& component : object.Components()) {
+    if (!component->IsActiveAndEnabled()) continue;
+    if (const auto* graphic = dynamic_cast<const Graphic*>(component.get())) return graphic;
+  }
+  return nullptr;
+}
+
+/// What `Walk` would hand down to the graphic, worked out from it upwards; none if the walk would not reach it.
+std::optional<Inherited> InheritedBy(const Graphic& graphic) {
+  if (!graphic.Object().ActiveInHierarchy() || FirstGraphicOf(graphic.Object()) != &graphic) return std::nullopt;
+  Inherited inherited;
+  for (const SceneObject* object = &graphic.Object(); object; object = object->Parent()) {
+    bool root = false;
+    for (const auto& component : object->Components()) {
+      if (!component->IsActiveAndEnabled()) continue;
+      const std::type_info& type = typeid(*component);
+      if (&type == &typeid(TransparencyGroup)) {
+        inherited.alpha *= static_cast<const TransparencyGroup&>(*component).alpha;
+      } else if (&type == &typeid(ClipArea)) {
+        inherited.clip = inherited.clip.Intersection(static_cast<const ClipArea&>(*component).ScreenBounds());
+        inherited.clipped = true;
+      } else if (&type == &typeid(Canvas)) {
+        root = true;
+      }
+    }
+    if (root) return inherited.alpha < FaintestAlpha ? std::nullopt : std::optional(inherited);
+  }
+  return std::nullopt;
+}
+
 bool CanBeSeen(const Graphic& graphic, const Inherited& inherited, float margin) {
   if (graphic.color.a * inherited.alpha < FaintestAlpha) return false;
   const Vec3 scale = graphic.Trans().WorldScale();
   const Rect bounds = graphic.Area().ScreenBounds();
   return scale.x * scale.y != 0 && inherited.clip.Overlaps({bounds.min - margin, bounds.max + margin});
+}
+
+/// Graphics as near the edge as this are drawn in case they overhang; of what they draw, what lies beyond is dropped.
+float Margin() { return Overhang * Canvas::Scale(); }
+
+std::optional<Rect> OpaqueAreaOf(const Graphic& graphic, const Inherited& inherited) {
+  const auto area = graphic.OpaqueArea(graphic.Trans().Matrix(), inherited.alpha);
+  if (!area) return std::nullopt;
+  const Rect seen = area->Intersection(inherited.clip);
+  return seen.IsEmpty() ? std::nullopt : std::optional(seen);
 }
 
 }  // namespace
@@ -119,15 +163,35 @@ Graphic* Canvas::HitTest(Vec2 pixel, bool systemOverlaysOnly) {
 }
 
 void Canvas::DrawAll(DrawList& list) {
-  // A graphic near the edge is drawn in case it overhangs; of what it draws, what lies beyond the edge is dropped.
   list.SetVisibleArea(Inherited{}.clip);
-  const float margin = Overhang * Scale();
+  opaqueGraphics.clear();
+  const float margin = Margin();
   WalkCanvases(false, [&](Graphic& graphic, const Inherited& inherited) {
     if (!CanBeSeen(graphic, inherited, margin)) return;
     if (inherited.clipped) list.PushClip(inherited.clip);
-    Guard([&] { graphic.Draw({list, graphic.Trans().Matrix(), inherited.alpha}); }, &graphic);
+    Guard(
+        [&] {
+          graphic.Draw({list, graphic.Trans().Matrix(), inherited.alpha});
+          if (const auto area = OpaqueAreaOf(graphic, inherited)) {
+            list.NoteOpaqueArea(*area);
+            opaqueGraphics.emplace_back(graphic);
+          }
+        },
+        &graphic);
     if (inherited.clipped) list.PopClip();
   });
+}
+
+std::vector<Rect> Canvas::OpaqueAreas() {
+  std::vector<Rect> areas;
+  const float margin = Margin();
+  for (const Ref<Graphic>& graphic : opaqueGraphics) {
+    if (!graphic) continue;
+    const std::optional<Inherited> inherited = InheritedBy(*graphic);
+    if (!inherited || !CanBeSeen(*graphic, *inherited, margin)) continue;
+    if (const auto area = OpaqueAreaOf(*graphic, *inherited)) areas.push_back(*area);
+  }
+  return areas;
 }
 
 }  // namespace engine::ui

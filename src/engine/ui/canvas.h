@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/math/rect.h"
 #include "engine/ui/anchored_rect.h"
 
 namespace engine {
@@ -36,7 +37,12 @@ class Canvas final : public Component {
   static std::vector<Graphic*> VisibleGraphics();
   /// The topmost hit target at that pixel, or none.
   static Graphic* HitTest(Vec2 pixel, bool systemOverlaysOnly = false);
+  /// Adds every graphic that can be seen to the list, with the opaque areas that they note (see `OpaqueAreas`).
   static void DrawAll(DrawList& list);
+  /// Areas on screen that `DrawAll` would now note as painted over opaque, so that what lies under them need not be
+  /// drawn: those of the graphics that noted one in the last frame drawn, where they are now. Boards seldom change, and
+  /// looking only at those costs next to nothing.
+  static std::vector<Rect> OpaqueAreas();
 
  private:
   void OnEnable() override;

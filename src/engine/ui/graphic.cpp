@@ -7,4 +7,6 @@ AnchoredRect& Graphic::Area() const {
   return *area;
 }
 
+std::optional<Rect> Graphic::OpaqueArea(const Mat4&, float) const { return std::nullopt; }
+
 }  // namespace engine::ui

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/math/color.h"
+#include "engine/math/rect.h"
 #include "engine/ui/anchored_rect.h"
 
 namespace engine {
@@ -36,6 +39,8 @@ class Graphic : public Component {
   virtual Vec2 PreferredSize() { return Area().Size(); }
   /// Called only for frames that are drawn, and only while it can be seen. It must not change the scene.
   virtual void Draw(const DrawContext& context) = 0;
+  /// A rectangle on screen, in pixels, that `Draw` surely paints over with an opaque colour, hiding all beneath it.
+  virtual std::optional<Rect> OpaqueArea(const Mat4& toScreen, float alpha) const;
 
  private:
   mutable Ref<AnchoredRect> area;

@@ -157,4 +157,17 @@ Vec2 Image::PreferredSize() { return sprite ? sprite->size : Area().Size(); }
 
 void Image::Draw(const DrawContext& context) { ImagePainter(*this, context).Paint(); }
 
+std::optional<Rect> Image::OpaqueArea(const Mat4& toScreen, float alpha) const {
+  const bool plain = !sprite && fill == Fill::None && bandWidth == 0;
+  const bool upright = toScreen[0].y == 0 && toScreen[1].x == 0;
+  if (!plain || !upright || color.a * alpha < 1 || lowerTint.a < 1) return std::nullopt;
+  const Rect local = Area().LocalRect();
+  const Vec2 scale = glm::abs(Vec2(toScreen[0].x, toScreen[1].y));
+  const float radius = std::min({cornerRadius, local.Width() / 2, local.Height() / 2});
+  const Vec2 inset = radius * scale + 1.f;
+  const Vec2 a = Vec2(toScreen * Vec4(local.min, 0, 1)), b = Vec2(toScreen * Vec4(local.max, 0, 1));
+  const Rect inside{glm::min(a, b) + inset, glm::max(a, b) - inset};
+  return inside.IsEmpty() ? std::nullopt : std::optional(inside);
+}
+
 }  // namespace engine::ui

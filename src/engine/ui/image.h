@@ -31,6 +31,9 @@ class Image : public Graphic {
 
   Vec2 PreferredSize() override;
   void Draw(const DrawContext& context) override;
+  /// The inside of a plain, opaque colour that is not filled, banded or turned, less its rounded corners and the pixel
+  /// over which its edge fades.
+  std::optional<Rect> OpaqueArea(const Mat4& toScreen, float alpha) const override;
 };
 
 }  // namespace engine::ui

@@ -654,6 +654,36 @@ TEST_F(Rendering, TheCameraLaysAVeilAsTheInterfaceWouldHaveDrawnIt) {
   }
 }
 
+TEST_F(Rendering, TheCameraPaintsOverTheWholeTilesThatTheInterfaceHidesAndThePictureStaysTheSame) {
+  camera.backgroundColor = {0.9f, 0.6f, 0.2f};
+  AddSprite({-3, -4, 10}, Green);
+  AddSprite({1, 2, 10}, Red.WithAlpha(0.5f));
+  // A box over the left of the window and past its edges, and a see-through one partly over it. Of the window's
+  // tiles of 64 pixels, the box covers the three of the left column whole.
+  const Rect box{{-10, -10}, {80, 210}};
+  const auto lay = [&](bool opaque) {
+    overlay.Clear();
+    overlay.AddRect(box, Blue.WithAlpha(opaque ? 1 : 0.5f));
+    if (opaque) overlay.NoteOpaqueArea({box.min + 1.f, box.max - 1.f});
+    overlay.AddRect({{50, 50}, {100, 150}}, Green.WithAlpha(0.5f));
+    // A screenshot is drawn into a picture with depth, where nothing is painted over.
+    return Shot();
+  };
+  const Image opaque = lay(true);
+  Renderer::DrawFrame(overlay);
+  EXPECT_EQ(Renderer::LastFrame().hiddenTiles, 3);
+  EXPECT_EQ(LargestDifference(Window(), opaque), 0);
+  const int drawCalls = Renderer::LastFrame().drawCalls;
+
+  // Told that the box would be opaque when it is not, the cameras draw anew, and the picture is still right.
+  const std::vector<Rect> told = overlay.OpaqueAreas();
+  const Image seeThrough = lay(false);
+  Renderer::DrawFrame([&]() -> const DrawList& { return overlay; }, told);
+  EXPECT_EQ(Renderer::LastFrame().hiddenTiles, 0);
+  EXPECT_GT(Renderer::LastFrame().drawCalls, drawCalls);
+  EXPECT_EQ(LargestDifference(Window(), seeThrough), 0);
+}
+
 TEST_F(Rendering, ASpriteAloneHoldsOnlyItsOwnPixelsAndLooksTheSame) {
   const Sprite& shared = *Sprite::Find("props/barrel");
   const Sprite* alone = Sprite::FindAlone("props/barrel");

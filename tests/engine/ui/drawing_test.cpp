@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
@@ -144,6 +146,79 @@ TEST_F(InterfaceDrawing, WhatLiesJustBeyondTheEdgeMakesNoTrianglesButWhatReaches
   Shoot();
   ASSERT_EQ(list.Batches().size(), 1u);
   EXPECT_EQ(At({0, top - 5}), Pixel(Red));
+}
+
+TEST_F(InterfaceDrawing, OnlyAPlainOpaqueUprightShapeNotesItsInsideAsOpaqueAndIsFoundAgainWhereItIsNow) {
+  // At half a pixel a unit, a box 400 by 200 units stands 200 by 100 pixels; the pixel over which its edge fades is
+  // left out, and so are rounded corners.
+  AnchoredRect& groupArea = AnchoredRect::Create("Group", root);
+  SceneObject& group = groupArea.Object();
+  ui::Image& box = AddImage(group, Box({0, 0}, {400, 200}), Red);
+  const Rect drawn = Rect::Around(PixelOf({0, 0}), {200, 100});
+  const Rect inside{drawn.min + 1.f, drawn.max - 1.f};
+  Sprite picture;
+  picture.texture = Texture::Create(engine::Image(4, 4));
+  picture.size = {4, 4};
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    std::optional<Rect> opaque;
+  } cases[] = {
+      {"plain", [] {}, inside},
+      {"rounded", [&] { box.cornerRadius = 40; }, Rect{drawn.min + 21.f, drawn.max - 21.f}},
+      {"see-through", [&] { box.color = Red.WithAlpha(0.9f); }, std::nullopt},
+      {"in a group that fades", [&] { group.Add<TransparencyGroup>().alpha = 0.9f; }, std::nullopt},
+      {"paler downwards", [&] { box.lowerTint = colors::White.WithAlpha(0.5f); }, std::nullopt},
+      {"a picture", [&] { box.sprite = &picture; }, std::nullopt},
+      {"filled", [&] { box.fill = ui::Image::Fill::Rightwards; }, std::nullopt},
+      {"a rim", [&] { box.bandWidth = 10; }, std::nullopt},
+      {"turned",
+       [&] {
+         box.Trans().SetLocalEulerAngles({0, 0, 10});
+       },
+       std::nullopt},
+      {"clipped",
+       [&] {
+         group.Add<ClipArea>();
+         groupArea.Place(Box({0, 0}, {200, 1000}));
+       },
+       Rect{{PixelOf({-100, 0}).x, inside.min.y}, {PixelOf({100, 0}).x, inside.max.y}}},
+  };
+  for (const auto& [what, change, opaque] : cases) {
+    SCOPED_TRACE(what);
+    change();
+    list.Clear();
+    Canvas::DrawAll(list);
+    EXPECT_EQ(list.OpaqueAreas(), opaque ? std::vector{*opaque} : std::vector<Rect>{});
+    EXPECT_EQ(Canvas::OpaqueAreas(), list.OpaqueAreas());
+
+    box.color = Red;
+    box.cornerRadius = 0;
+    box.lowerTint = colors::White;
+    box.sprite = nullptr;
+    box.fill = ui::Image::Fill::None;
+    box.bandWidth = 0;
+    box.Trans().SetLocalEulerAngles({0, 0, 0});
+    for (auto* type : {&typeid(TransparencyGroup), &typeid(ClipArea)}) {
+      for (const auto& component : group.Components()) {
+        if (typeid(*component) == *type) component->SetEnabled(false);
+      }
+    }
+    groupArea.Place(Placement::Fill());
+  }
+
+  // Before the next frame is drawn, the box is found where it has moved to, and not once it is hidden or faded.
+  list.Clear();
+  Canvas::DrawAll(list);
+  box.Area().Place(Box({100, 0}, {400, 200}));
+  const Vec2 moved(50, 0);
+  const Rect movedInside{inside.min + moved, inside.max + moved};
+  EXPECT_EQ(Canvas::OpaqueAreas(), std::vector{movedInside});
+  box.Object().SetActive(false);
+  EXPECT_TRUE(Canvas::OpaqueAreas().empty());
+  box.Object().SetActive(true);
+  group.Add<TransparencyGroup>().alpha = 0.5f;
+  EXPECT_TRUE(Canvas::OpaqueAreas().empty());
 }
 
 }  // namespace

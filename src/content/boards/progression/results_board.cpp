@@ -81,12 +81,14 @@ void AddHeading(SceneObject& page, ResultScreenManager& results) {
   const Placement place = Centre(0, 505, 940, 170);
   SceneObject& rays = Sunburst(page, Centre(0, 640, 1150, 1150));
   rays.SetSiblingIndex(0);
-  Ribbon(page, "results", place);
+  SceneObject& plain = Ribbon(page, "results", place);
   SceneObject& win = Ribbon(page, "level_complete", place);
   win.Add<Celebration>();
   win.SetActive(false);
   results.winObject = win;
   widgets::ShowWhile(rays, [&win] { return win.ActiveSelf(); });
+  // The two ribbons are alike, so that the winner's would hide the other whole; drawing both would cost for nothing.
+  widgets::ShowWhile(plain, [&win] { return !win.ActiveSelf(); });
 }
 
 void AddVideoOffer(SceneObject& page, ResultScreenManager& results, MultiplierIndicator& needle) {
