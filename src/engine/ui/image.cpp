@@ -164,7 +164,9 @@ std::optional<Rect> Image::OpaqueArea(const Mat4& toScreen, float alpha) const {
   const Rect local = Area().LocalRect();
   const Vec2 scale = glm::abs(Vec2(toScreen[0].x, toScreen[1].y));
   const float radius = std::min({cornerRadius, local.Width() / 2, local.Height() / 2});
-  const Vec2 inset = radius * scale + 1.f;
+  // Of the two bands that the rounded corners leave whole, the one along the longer sides is the larger.
+  const bool wide = local.Width() * scale.x >= local.Height() * scale.y;
+  const Vec2 inset = (wide ? Vec2(0, radius) : Vec2(radius, 0)) * scale + 1.f;
   const Vec2 a = Vec2(toScreen * Vec4(local.min, 0, 1)), b = Vec2(toScreen * Vec4(local.max, 0, 1));
   const Rect inside{glm::min(a, b) + inset, glm::max(a, b) - inset};
   return inside.IsEmpty() ? std::nullopt : std::optional(inside);

@@ -31,8 +31,8 @@ class Image : public Graphic {
 
   Vec2 PreferredSize() override;
   void Draw(const DrawContext& context) override;
-  /// The inside of a plain, opaque colour that is not filled, banded or turned, less its rounded corners and the pixel
-  /// over which its edge fades.
+  /// The inside of a plain, opaque colour that is not filled, banded or turned, less the pixel over which its edge
+  /// fades: with rounded corners, the band between them along its longer sides.
   std::optional<Rect> OpaqueArea(const Mat4& toScreen, float alpha) const override;
 };
 

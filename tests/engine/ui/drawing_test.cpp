@@ -150,7 +150,7 @@ TEST_F(InterfaceDrawing, WhatLiesJustBeyondTheEdgeMakesNoTrianglesButWhatReaches
 
 TEST_F(InterfaceDrawing, OnlyAPlainOpaqueUprightShapeNotesItsInsideAsOpaqueAndIsFoundAgainWhereItIsNow) {
   // At half a pixel a unit, a box 400 by 200 units stands 200 by 100 pixels; the pixel over which its edge fades is
-  // left out, and so are rounded corners.
+  // left out, and with rounded corners of 20 pixels so is all but the band between them along the longer sides.
   AnchoredRect& groupArea = AnchoredRect::Create("Group", root);
   SceneObject& group = groupArea.Object();
   ui::Image& box = AddImage(group, Box({0, 0}, {400, 200}), Red);
@@ -165,7 +165,13 @@ TEST_F(InterfaceDrawing, OnlyAPlainOpaqueUprightShapeNotesItsInsideAsOpaqueAndIs
     std::optional<Rect> opaque;
   } cases[] = {
       {"plain", [] {}, inside},
-      {"rounded", [&] { box.cornerRadius = 40; }, Rect{drawn.min + 21.f, drawn.max - 21.f}},
+      {"rounded", [&] { box.cornerRadius = 40; }, Rect{drawn.min + Vec2(1, 21), drawn.max - Vec2(1, 21)}},
+      {"rounded and tall",
+       [&] {
+         box.cornerRadius = 40;
+         box.Area().Place(Box({0, 0}, {200, 400}));
+       },
+       Rect::Around(PixelOf({0, 0}), {58, 198})},
       {"see-through", [&] { box.color = Red.WithAlpha(0.9f); }, std::nullopt},
       {"in a group that fades", [&] { group.Add<TransparencyGroup>().alpha = 0.9f; }, std::nullopt},
       {"paler downwards", [&] { box.lowerTint = colors::White.WithAlpha(0.5f); }, std::nullopt},
@@ -199,6 +205,7 @@ TEST_F(InterfaceDrawing, OnlyAPlainOpaqueUprightShapeNotesItsInsideAsOpaqueAndIs
     box.fill = ui::Image::Fill::None;
     box.bandWidth = 0;
     box.Trans().SetLocalEulerAngles({0, 0, 0});
+    box.Area().Place(Box({0, 0}, {400, 200}));
     for (auto* type : {&typeid(TransparencyGroup), &typeid(ClipArea)}) {
       for (const auto& component : group.Components()) {
         if (typeid(*component) == *type) component->SetEnabled(false);
