@@ -27,22 +27,27 @@ struct Inherited {
   bool takesPointer = true;
 };
 
+/// Takes in what the component hands down, if it is a transparency group or a clip area.
+bool HandsDown(const Component& component, Inherited& inherited) {
+  const std::type_info& type = typeid(component);
+  if (&type == &typeid(TransparencyGroup)) {
+    const auto& group = static_cast<const TransparencyGroup&>(component);
+    inherited.alpha *= group.alpha;
+    inherited.takesPointer &= group.takesPointer;
+  } else if (&type == &typeid(ClipArea)) {
+    inherited.clip = inherited.clip.Intersection(static_cast<const ClipArea&>(component).ScreenBounds());
+    inherited.clipped = true;
+  } else {
+    return false;
+  }
+  return true;
+}
+
 void Walk(const SceneObject& object, Inherited inherited, const auto& visit) {
   Graphic* graphic = nullptr;
   for (const auto& component : object.Components()) {
-    if (!component->IsActiveAndEnabled()) continue;
-    const std::type_info& type = typeid(*component);
-    if (&type == &typeid(AnchoredRect)) continue;
-    if (&type == &typeid(TransparencyGroup)) {
-      const auto& group = static_cast<const TransparencyGroup&>(*component);
-      inherited.alpha *= group.alpha;
-      inherited.takesPointer &= group.takesPointer;
-    } else if (&type == &typeid(ClipArea)) {
-      inherited.clip = inherited.clip.Intersection(static_cast<const ClipArea&>(*component).ScreenBounds());
-      inherited.clipped = true;
-    } else if (!graphic) {
-      graphic = dynamic_cast<Graphic*>(component.get());
-    }
+    if (!component->IsActiveAndEnabled() || &typeid(*component) == &typeid(AnchoredRect)) continue;
+    if (!HandsDown(*component, inherited) && !graphic) graphic = dynamic_cast<Graphic*>(component.get());
   }
   if (inherited.alpha < FaintestAlpha) return;
   if (graphic) visit(*graphic, inherited);
@@ -76,16 +81,8 @@ std::optional<Inherited> InheritedBy(const Graphic& graphic) {
   for (const SceneObject* object = &graphic.Object(); object; object = object->Parent()) {
     bool root = false;
     for (const auto& component : object->Components()) {
-      if (!component->IsActiveAndEnabled()) continue;
-      const std::type_info& type = typeid(*component);
-      if (&type == &typeid(TransparencyGroup)) {
-        inherited.alpha *= static_cast<const TransparencyGroup&>(*component).alpha;
-      } else if (&type == &typeid(ClipArea)) {
-        inherited.clip = inherited.clip.Intersection(static_cast<const ClipArea&>(*component).ScreenBounds());
-        inherited.clipped = true;
-      } else if (&type == &typeid(Canvas)) {
-        root = true;
-      }
+      if (!component->IsActiveAndEnabled() || HandsDown(*component, inherited)) continue;
+      root = root || &typeid(*component) == &typeid(Canvas);
     }
     if (root) return inherited.alpha < FaintestAlpha ? std::nullopt : std::optional(inherited);
   }
