@@ -99,13 +99,6 @@ void Painter::Clear(std::optional<Color> color, bool depth) {
   ClearClip();
 }
 
-void Painter::PaintOver(const Rect& area) {
-  SetClip(area.min, area.max);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-  ClearClip();
-}
-
 void Painter::ClearSideBars() {
   if (target || Screen::WindowSize() == size) return;
   glClearColor(0, 0, 0, 1);

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "engine/math/color.h"
-#include "engine/math/rect.h"
 #include "engine/render/lighting.h"
 #include "engine/render/renderer.h"
 
@@ -40,9 +39,6 @@ class Painter {
 
   /// Clears what is asked for, within the viewport.
   void Clear(std::optional<Color> color, bool depth);
-  /// Paints the area, in pixels, opaque at once. A software rasterizer then drops what was drawn before in each of
-  /// its tiles that the area covers whole, unfilled.
-  void PaintOver(const Rect& area);
   /// Blacks out the window on both sides of the viewport.
   void ClearSideBars();
   /// In pixels from the bottom left of the viewport.

@@ -65,6 +65,34 @@ struct Device {
 Device* device = nullptr;
 int qualityLevel = Renderer::NormalQuality;
 
+constexpr std::size_t FullScreenQuadIndices = 6;
+
+/// Two triangles over the whole of a view that has no transform, its texture upright.
+const GeometryBuffer& FullScreenQuad() {
+  if (!device->fullScreenQuad.Exists()) {
+    constexpr std::uint32_t Indices[FullScreenQuadIndices] = {0, 1, 2, 0, 2, 3};
+    const Vertex corners[] = {
+        {{-1, -1, 0}, {}, {0, 1}}, {{-1, 1, 0}, {}, {0, 0}}, {{1, 1, 0}, {}, {1, 0}}, {{1, -1, 0}, {}, {1, 1}}};
+    device->fullScreenQuad.Upload(corners, Indices);
+  }
+  return device->fullScreenQuad;
+}
+
+/// Paints the areas, in pixels of the view, opaque at once. The software rasterizer then drops what was drawn before in
+/// each of its tiles that an area covers whole, unfilled. The sky's plain opaque material is drawn with it, so the
+/// device needs no shader of its own for it.
+void PaintOver(std::span<const Rect> areas) {
+  Painter& painter = device->painter;
+  painter.SetView({});
+  for (const Rect& area : areas) {
+    painter.SetClip(area.min, area.max);
+    painter.Draw(
+        {.material = Material::Flat().get(), .geometry = &FullScreenQuad(), .indexCount = FullScreenQuadIndices});
+    painter.statistics.hiddenTiles += static_cast<int>(area.Width() * area.Height()) / (TileSize * TileSize);
+  }
+  painter.ClearClip();
+}
+
 /// Draws what the queue has collected; `ontoTheScreen` if the picture ends up on the screen as it is.
 void DrawView(const Camera& camera, RenderTexture* target, bool ontoTheScreen) {
   using enum Camera::Clear;
@@ -89,12 +117,7 @@ void DrawView(const Camera& camera, RenderTexture* target, bool ontoTheScreen) {
   painter.SetView({camera.WorldToClip(), camera.Trans().Position(), lighting, usesDepth});
   device->queue.Draw(painter);
   const bool hides = ontoTheScreen && !target && !usesDepth && !device->hiddenTiles.empty();
-  if (hides) {
-    for (const Rect& tile : device->hiddenTiles) {
-      painter.PaintOver(tile);
-      painter.statistics.hiddenTiles += static_cast<int>(tile.Width() * tile.Height()) / (TileSize * TileSize);
-    }
-  }
+  if (hides) PaintOver(device->hiddenTiles);
   device->tilesHidden = device->tilesHidden || hides;
   painter.End();
   painter.SetVeil(std::nullopt);
@@ -305,19 +328,13 @@ void Renderer::DrawOverlay(const DrawList& overlay) {
 
 void Renderer::Blit(Texture& source, RenderTexture* target, const Material* material) {
   if (!device) return;
-  constexpr std::uint32_t Indices[] = {0, 1, 2, 0, 2, 3};
-  if (!device->fullScreenQuad.Exists()) {
-    const Vertex corners[] = {
-        {{-1, -1, 0}, {}, {0, 1}}, {{-1, 1, 0}, {}, {0, 0}}, {{1, 1, 0}, {}, {1, 0}}, {{1, -1, 0}, {}, {1, 1}}};
-    device->fullScreenQuad.Upload(corners, Indices);
-  }
   Painter& painter = device->painter;
   painter.Begin(target ? target : device->screen);
   painter.SetView({});
   painter.Draw({.material = material ? material : &picture_materials::Copy(),
                 .texture = &source,
-                .geometry = &device->fullScreenQuad,
-                .indexCount = std::size(Indices)});
+                .geometry = &FullScreenQuad(),
+                .indexCount = FullScreenQuadIndices});
   painter.End();
   ++painter.statistics.passes;
 }
