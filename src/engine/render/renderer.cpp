@@ -179,22 +179,16 @@ std::optional<Color> VeilOf(const DrawList& overlay, const std::vector<Camera*>&
 /// The tiles of the window that lie wholly within the areas, in pixels of the viewport.
 std::vector<Rect> WholeTilesIn(std::span<const Rect> areas) {
   const Vec2 origin(Screen::Origin());
-  const auto height = static_cast<float>(Screen::WindowSize().y);
-  // From the top left of the window, and back.
-  const auto flip = [&](const Rect& area) {
-    return Rect{{origin.x + area.min.x, height - origin.y - area.max.y},
-                {origin.x + area.max.x, height - origin.y - area.min.y}};
-  };
-  const auto unflip = [&](const Rect& area) {
-    return Rect{{area.min.x - origin.x, height - origin.y - area.max.y},
-                {area.max.x - origin.x, height - origin.y - area.min.y}};
-  };
+  // Tiles count from the window's top left, the viewport's pixels from its own bottom left. The turn is its own
+  // undoing.
+  const auto turned = [top = Screen::WindowSize().y - origin.y](float y) { return top - y; };
+  const auto up = [](float value) { return std::ceil(value / TileSize) * TileSize; };
+  const auto down = [](float value) { return std::floor(value / TileSize) * TileSize; };
   std::vector<Rect> tiles;
   for (const Rect& area : areas) {
-    const Rect inWindow = flip(area);
-    const Rect whole{glm::ceil(inWindow.min / float(TileSize)) * float(TileSize),
-                     glm::floor(inWindow.max / float(TileSize)) * float(TileSize)};
-    if (!whole.IsEmpty()) tiles.push_back(unflip(whole));
+    const Rect whole{{up(origin.x + area.min.x) - origin.x, turned(down(turned(area.min.y)))},
+                     {down(origin.x + area.max.x) - origin.x, turned(up(turned(area.max.y)))}};
+    if (!whole.IsEmpty()) tiles.push_back(whole);
   }
   return tiles;
 }
