@@ -187,10 +187,20 @@ TEST_F(Car2D, SkipRestartsBeforeTheLaunchAndWrecksAfterIt) {
 TEST_F(Car2D, PartsHoldThroughTheHardestBoostAndComeOffInACrash) {
   const auto joints = [] { return Car().Object().GetAllInChildren<Joint2D>().size(); };
   const auto panels = [] { return Car().Object().GetAllInChildren<Part2D_CPI>().size(); };
+  const auto solidParts = [] {
+    return std::ranges::count_if(Car().Object().GetAllInChildren<Part2D>(),
+                                 [](const Part2D* part) { return part->IsColliderEnabled(); });
+  };
   const size_t allJoints = joints(), allPanels = panels();
   Load(11, 199);
-  ASSERT_TRUE(Launch());
+  const auto solidAtStart = solidParts();
+  ASSERT_GT(solidAtStart, 0);
+  Start();
+  driver.Wait(0.5);
+  EXPECT_EQ(solidParts(), 0) << "the parts cannot catch on the track while it drives";
+  ASSERT_TRUE(driver.Until([] { return Car().AfterJumpDelay() || RunIsOver(); }, 20) && Car().AfterJump());
   driver.Wait(0.1);
+  EXPECT_EQ(solidParts(), solidAtStart);
   EXPECT_EQ(joints(), allJoints);
   EXPECT_EQ(panels(), allPanels);
   driver.Release();

@@ -128,6 +128,7 @@ void CarController::OnCreate() {
     if (!capsule && collider->Shape().kind == Shape2D::Kind::Capsule) capsule = collider;
   }
   for (Axle2D* axle : Object().GetAll<Axle2D>()) wheelJoints2D.push_back(axle);
+  for (Part2D* part : Object().GetAllInChildren<Part2D>()) allParts.push_back(part);
   for (Part2D_CPI* part : Object().GetAllInChildren<Part2D_CPI>()) allPartsCPI.push_back(part);
   frontWheelCollision = CounterOf(frontwheel);
   backWheelCollision = CounterOf(backwheel);
@@ -136,9 +137,8 @@ void CarController::OnCreate() {
 
 void CarController::OnStart() {
   SetEnabled(false);
-  for (Part2D* part : Object().GetAllInChildren<Part2D>()) {
-    if (part->IsColliderEnabled()) solidParts.push_back(part);
-  }
+  partColliderEnabledOnStart.clear();
+  for (Part2D* part : allParts) partColliderEnabledOnStart.push_back(part && part->IsColliderEnabled());
   boostObject->SetActive(false);
   if (GameManager* game = GameManager::Instance()) {
     game->OnGameplayStart.Add(this, &CarController::HandleGameplayStart);
@@ -149,7 +149,7 @@ void CarController::OnStart() {
 void CarController::HandleGameplayStart() {
   if (!itsElectricCar) SfxManager::Instance()->PlaySound(Clip::engineStart);
   Car2DParameters::Instance()->UpdateVehicleUpgrades();
-  for (Part2D* part : solidParts) part->EnableCollider(false);
+  EnableStartingPartColliders(false);
   SetEnabled(true);
   SfxManager::Instance()->PlaySoundLoop(engineClipType());
 }
@@ -194,6 +194,12 @@ void CarController::OnLateFrame() {
   UpdateEnginePitch();
   KeepHorizontalSpeed();
   CheckDistanceFromRamp();
+}
+
+void CarController::EnableStartingPartColliders(bool on) {
+  for (std::size_t i = 0; i < allParts.size(); ++i) {
+    if (Part2D* part = allParts[i]; part && partColliderEnabledOnStart[i]) part->EnableCollider(on);
+  }
 }
 
 void CarController::SetExhaust(bool on) {
@@ -269,7 +275,7 @@ Routine CarController::JumpDelay() {
   boostObject->SetActive(false);
   afterJumpDelay = true;
   SfxManager::Instance()->StopSound(Clip::boostLoop);
-  for (Part2D* part : solidParts) part->EnableCollider(true);
+  EnableStartingPartColliders(true);
   OnJumpDelay.Raise();
 }
 

@@ -111,6 +111,8 @@ class CarController : public Utils::SceneSingleton<CarController> {
   // The drive and the launch.
   std::vector<engine::Body2D*> WheelBodies() const;
   void SetExhaust(bool on);
+  /// Switches the colliders of the parts that had theirs on at the start.
+  void EnableStartingPartColliders(bool on);
   void UpdateEnginePitch();
   void KeepHorizontalSpeed();
   void CheckDistanceFromRamp();
@@ -134,8 +136,10 @@ class CarController : public Utils::SceneSingleton<CarController> {
   engine::Ref<engine::Collider2D> capsule;
   std::vector<engine::Ref<engine::Axle2D>> wheelJoints2D;
   engine::Ref<WheelCollisions> frontWheelCollision, backWheelCollision;
-  /// The breakable parts whose colliders are on at the start. They are off from the start of the run to the flight.
-  std::vector<engine::Ref<Part2D>> solidParts;
+  /// The breakable parts, and for each whether its collider was on at the start. Those colliders are off from the start
+  /// of the run to the flight.
+  std::vector<engine::Ref<Part2D>> allParts;
+  std::vector<bool> partColliderEnabledOnStart;
   std::vector<engine::Ref<Part2D_CPI>> allPartsCPI;
 
   float speedF = 0;       ///< Degrees a second.
