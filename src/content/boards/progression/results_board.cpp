@@ -45,7 +45,7 @@ GuiRectAnim& TallyRow(SceneObject& panel, float fromTop, const char* icon, const
   GuiRectAnim& slide = Slide(panel, Top(0, fromTop, RowWidth, 104), From::left);
   slide.speed = 3;
   Icon(slide.Object(), icon, Left(64, 2, 100, 100));
-  Caption(slide.Object(), key, Left(290, 0, 320, 80), 54).alignment.x = 0;
+  Caption(slide.Object(), key, Left(302, 0, 320, 80), 54).alignment.x = 0;
   return slide;
 }
 
