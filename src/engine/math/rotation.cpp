@@ -56,6 +56,4 @@ Quat Lerp(const Quat& from, const Quat& to, float factor) {
   return glm::normalize(from * (1 - t) + to * (glm::dot(from, to) < 0 ? -t : t));
 }
 
-Quat Slerp(Quat from, Quat to, float factor) { return glm::normalize(glm::slerp(from, to, Clamp01(factor))); }
-
 }  // namespace engine

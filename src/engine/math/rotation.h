@@ -27,8 +27,7 @@ inline Quat Inverse(Quat rotation) { return glm::conjugate(rotation); }
 /// Degrees between two rotations, 0..180.
 float Angle(Quat a, Quat b);
 
-// Both blends take the short way round and clamp their factor to 0..1.
+/// Takes the short way round and clamps its factor to 0..1.
 Quat Lerp(const Quat& from, const Quat& to, float factor);
-Quat Slerp(Quat from, Quat to, float factor);
 
 }  // namespace engine

@@ -98,13 +98,7 @@ void Material::SetTexture(std::string_view property, std::shared_ptr<Texture> va
   Set(textures, property, std::move(value));
 }
 
-std::string Material::GetTag(std::string_view tag) const { return Get(tags, tag); }
-
 void Material::SetOverrideTag(std::string_view tag, std::string value) { Set(tags, tag, std::move(value)); }
-
-bool Material::IsKeywordEnabled(std::string_view keyword) const {
-  return std::ranges::find(keywords, keyword) != keywords.end();
-}
 
 void Material::SetKeyword(std::string_view keyword, bool enabled) {
   std::erase(keywords, keyword);

@@ -58,10 +58,8 @@ class Material {
   std::shared_ptr<Texture> GetTexture(std::string_view property = "_MainTex") const;
   void SetTexture(std::string_view property, std::shared_ptr<Texture> value);
   void SetMainTexture(std::shared_ptr<Texture> value) { SetTexture("_MainTex", std::move(value)); }
-  std::string GetTag(std::string_view tag) const;
   void SetOverrideTag(std::string_view tag, std::string value);
 
-  bool IsKeywordEnabled(std::string_view keyword) const;
   void SetKeyword(std::string_view keyword, bool enabled);
   void EnableKeyword(std::string_view keyword) { SetKeyword(keyword, true); }
   void DisableKeyword(std::string_view keyword) { SetKeyword(keyword, false); }

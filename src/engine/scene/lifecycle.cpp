@@ -12,11 +12,6 @@
 namespace engine {
 namespace {
 
-struct DoomedObject {
-  Ref<SceneObject> object;
-  double time;
-};
-
 uint64_t lastSerial = 0;
 int buildDepth = 0;
 std::vector<Ref<Component>> heldComponents;
@@ -29,7 +24,7 @@ constexpr std::size_t NoWalk = std::numeric_limits<std::size_t>::max();
 std::array<std::size_t, 3> walkedTo{NoWalk, NoWalk, NoWalk};
 std::unordered_map<std::type_index, std::vector<Component*>> componentsByClass;
 
-std::vector<DoomedObject> doomedObjects;
+std::vector<Ref<SceneObject>> doomedObjects;
 std::vector<Ref<Component>> doomedComponents;
 std::vector<std::unique_ptr<SceneObject>> deadObjects;
 std::vector<std::unique_ptr<Component>> deadComponents;
@@ -195,9 +190,7 @@ void Lifecycle::NotifyQuit() {
   NotifyAll([](Component& component) { component.OnApplicationQuit(); });
 }
 
-void Lifecycle::Doom(SceneObject& object, float delay) {
-  doomedObjects.push_back({object, Time::PreciseNow() + delay});
-}
+void Lifecycle::Doom(SceneObject& object) { doomedObjects.push_back(object); }
 
 void Lifecycle::Doom(Component& component) { doomedComponents.push_back(component); }
 
@@ -205,11 +198,9 @@ void Lifecycle::DestroyDoomed() {
   // An OnDestroy may doom more.
   for (bool anyDue = true; anyDue;) {
     std::vector<SceneObject*> objects;
-    std::erase_if(doomedObjects, [&](const DoomedObject& doomed) {
-      const bool due = doomed.time <= Time::PreciseNow();
-      if (due && doomed.object) objects.push_back(doomed.object);
-      return due || !doomed.object;
-    });
+    for (SceneObject* object : std::exchange(doomedObjects, {})) {
+      if (object) objects.push_back(object);
+    }
     std::vector<Component*> components = Living(std::exchange(doomedComponents, {}));
     components.erase(std::unique(components.begin(), components.end()), components.end());
     anyDue = !objects.empty() || !components.empty();

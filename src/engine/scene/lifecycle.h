@@ -37,7 +37,7 @@ class Lifecycle {
   static void NotifyFocus(bool hasFocus);
   static void NotifyQuit();
 
-  static void Doom(SceneObject& object, float delay);
+  static void Doom(SceneObject& object);
   static void Doom(Component& component);
   /// Destroys what is due and frees it.
   static void DestroyDoomed();

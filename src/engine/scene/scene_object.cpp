@@ -50,9 +50,7 @@ SceneObject& SceneObject::AddChild(std::string childName, Vec3 localPosition) {
   return child;
 }
 
-void SceneObject::Destroy() { Lifecycle::Doom(*this, 0); }
-
-void SceneObject::DestroyAfter(float gameSeconds) { Lifecycle::Doom(*this, gameSeconds); }
+void SceneObject::Destroy() { Lifecycle::Doom(*this); }
 
 void SceneObject::KeepAcrossLoads() {
   SetParent(nullptr);

@@ -41,7 +41,6 @@ class SceneObject : public Tracked {
 
   /// Takes the object and its children away at the end of the frame.
   void Destroy();
-  void DestroyAfter(float gameSeconds);
   /// Makes this a root that survives scene loads.
   void KeepAcrossLoads();
 
