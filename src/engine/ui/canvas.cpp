@@ -43,14 +43,21 @@ bool HandsDown(const Component& component, Inherited& inherited) {
   return true;
 }
 
-void Walk(const SceneObject& object, Inherited inherited, const auto& visit) {
-  Graphic* graphic = nullptr;
+/// The graphic that the interface draws of the object: its first one.
+Graphic* FirstGraphicOf(const SceneObject& object) {
   for (const auto& component : object.Components()) {
-    if (!component->IsActiveAndEnabled() || &typeid(*component) == &typeid(AnchoredRect)) continue;
-    if (!HandsDown(*component, inherited) && !graphic) graphic = dynamic_cast<Graphic*>(component.get());
+    if (!component->IsActiveAndEnabled()) continue;
+    if (auto* graphic = dynamic_cast<Graphic*>(component.get())) return graphic;
+  }
+  return nullptr;
+}
+
+void Walk(const SceneObject& object, Inherited inherited, const auto& visit) {
+  for (const auto& component : object.Components()) {
+    if (component->IsActiveAndEnabled()) HandsDown(*component, inherited);
   }
   if (inherited.alpha < FaintestAlpha) return;
-  if (graphic) visit(*graphic, inherited);
+  if (Graphic* graphic = FirstGraphicOf(object)) visit(*graphic, inherited);
   for (const SceneObject* child : object.Children()) {
     if (child->ActiveSelf()) Walk(*child, inherited, visit);
   }
@@ -63,15 +70,6 @@ void WalkCanvases(bool systemOverlaysOnly, const auto& visit) {
   for (const Canvas* canvas : enabledCanvases) {
     if (canvas->systemOverlay || !systemOverlaysOnly) Walk(canvas->Object(), {}, visit);
   }
-}
-
-/// The graphic that `Walk` draws of the object.
-const Graphic* FirstGraphicOf(const SceneObject& object) {
-  for (const auto& component : object.Components()) {
-    if (!component->IsActiveAndEnabled()) continue;
-    if (const auto* graphic = dynamic_cast<const Graphic*>(component.get())) return graphic;
-  }
-  return nullptr;
 }
 
 /// What `Walk` would hand down to the graphic, worked out from it upwards; none if the walk would not reach it.
