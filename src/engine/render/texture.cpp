@@ -5,6 +5,7 @@
 #include <GLES2/gl2ext.h>
 
 #include <algorithm>
+#include <bit>
 #include <string_view>
 
 namespace engine {
@@ -26,14 +27,6 @@ bool DeviceKeepsBlueFirst() {
   return kept;
 }
 
-/// Builds the bound texture's halved copies. The software driver draws them, and if it is still filling what came
-/// before, every later frame that samples the texture stops at its first draw with it until all before is filled, and
-/// is filled in two passes. Waiting for the driver here costs once, at upload.
-void GenerateMipmaps() {
-  glFinish();
-  glGenerateMipmap(GL_TEXTURE_2D);
-}
-
 /// A picture of half the size, each pixel the mean of four. The colours are premultiplied, so the mean is right.
 Image Halved(const Image& source) {
   Image half(source.width / 2, source.height / 2, source.format);
@@ -41,12 +34,28 @@ Image Halved(const Image& source) {
   for (int y = 0; y < half.height; ++y) {
     const std::uint8_t *upper = source.At(0, 2 * y), *lower = source.At(0, 2 * y + 1);
     std::uint8_t* out = half.At(0, y);
-    for (int x = 0; x < half.width * channels; ++x) {
-      const int left = (x / channels) * 2 * channels + x % channels, right = left + channels;
-      out[x] = static_cast<std::uint8_t>((upper[left] + upper[right] + lower[left] + lower[right] + 2) / 4);
+    for (int x = 0; x < half.width; ++x, upper += 2 * channels, lower += 2 * channels) {
+      for (int c = 0; c < channels; ++c) {
+        *out++ = static_cast<std::uint8_t>((upper[c] + upper[c + channels] + lower[c] + lower[c + channels] + 2) / 4);
+      }
     }
   }
   return half;
+}
+
+/// Sends the halved copies of `rows`, which lie from `firstRow` down in the bound texture's largest copy, to the
+/// copies below it. They are made here rather than by the device: the software driver draws its own with a shader
+/// program of its own, which stays compiled and costs more memory than all the copies together.
+void UploadHalvedCopies(const Image& rows, int firstRow, int levels, GLenum layout) {
+  Image copy;
+  for (int level = 1; level <= levels; ++level) {
+    copy = Halved(level == 1 ? rows : copy);
+    firstRow /= 2;
+    // The last strip of rows may have nothing left for the smallest copies.
+    if (copy.height == 0) return;
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, copy.width, copy.height, layout, GL_UNSIGNED_BYTE,
+                    copy.pixels.data());
+  }
 }
 
 Image Halved(Image image, int times) {
@@ -111,45 +120,65 @@ void Texture::Upload() {
   handle = GpuHandle(GpuHandle::Kind::Texture);
   glBindTexture(GL_TEXTURE_2D, handle.Id());
   uploadedHalvings = Halvings();
-  const int mipLevels = options.mipLevels - uploadedHalvings;
+  const int largestWidth = width >> uploadedHalvings, largestHeight = height >> uploadedHalvings;
+  // Every halved copy keeps at least a pixel each way.
+  const auto smallerSide = static_cast<unsigned>(std::max(std::min(largestWidth, largestHeight), 1));
+  uploadedMipLevels = std::min(options.mipLevels - uploadedHalvings, static_cast<int>(std::bit_width(smallerSide)) - 1);
   const GLint wrap = options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipLevels > 0 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipLevels);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, uploadedMipLevels > 0 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, uploadedMipLevels);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   const Image halved = uploadedHalvings > 0 && !image.Empty() ? Halved(image, uploadedHalvings) : Image();
   const Image& pixels = halved.Empty() ? image : halved;
   // Only a texture without pixels of its own can be kept blue first: those given are red first.
   const bool blueFirst = options.laidOutAsTheWindow && image.Empty() && !load && DeviceKeepsBlueFirst();
   const GLenum layout = blueFirst ? GL_BGRA_EXT : LayoutOf(image.format);
-  glTexImage2D(GL_TEXTURE_2D, 0, blueFirst ? GL_BGRA_EXT : StorageOf(image.format), width >> uploadedHalvings,
-               height >> uploadedHalvings, 0, layout, GL_UNSIGNED_BYTE,
-               pixels.Empty() ? nullptr : pixels.pixels.data());
-  if (image.Empty()) UploadFromSource(uploadedHalvings, layout);
-  if (mipLevels > 0) GenerateMipmaps();
+  const GLint storage = blueFirst ? GL_BGRA_EXT : StorageOf(image.format);
+  for (int level = 0; level <= uploadedMipLevels; ++level) {
+    const bool given = level == 0 && !pixels.Empty();
+    glTexImage2D(GL_TEXTURE_2D, level, storage, largestWidth >> level, largestHeight >> level, 0, layout,
+                 GL_UNSIGNED_BYTE, given ? pixels.pixels.data() : nullptr);
+  }
+  if (image.Empty()) {
+    UploadFromSource(layout);
+  } else if (uploadedMipLevels > 0) {
+    UploadHalvedCopies(pixels, 0, uploadedMipLevels, layout);
+  }
   firstChangedRow = endChangedRow = 0;
 }
 
-void Texture::UploadFromSource(int halvings, unsigned layout) {
-  // A whole number of halvings' worth of rows at a time.
-  const int stripHeight = std::max(32, 1 << halvings);
+void Texture::UploadFromSource(unsigned layout) {
+  // A whole number of rows in the smallest copy at a time.
+  const int stripHeight = std::max(32, 1 << (uploadedHalvings + uploadedMipLevels));
   for (int row = 0; row < height; row += stripHeight) {
     Image strip(width, std::min(stripHeight, height - row));
     if (load) load(row, strip);
-    if (halvings > 0) strip = Halved(std::move(strip), halvings);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row >> halvings, strip.width, strip.height, layout, GL_UNSIGNED_BYTE,
+    if (uploadedHalvings > 0) strip = Halved(std::move(strip), uploadedHalvings);
+    const int firstRow = row >> uploadedHalvings;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, strip.width, strip.height, layout, GL_UNSIGNED_BYTE,
                     strip.pixels.data());
+    if (uploadedMipLevels > 0) UploadHalvedCopies(strip, firstRow, uploadedMipLevels, layout);
   }
 }
 
 void Texture::UploadChangedRows() {
   if (uploadedHalvings > 0) return Upload();
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstChangedRow, width, endChangedRow - firstChangedRow, LayoutOf(image.format),
+  const GLenum layout = LayoutOf(image.format);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstChangedRow, width, endChangedRow - firstChangedRow, layout,
                   GL_UNSIGNED_BYTE, image.At(0, firstChangedRow));
-  if (options.mipLevels > 0) GenerateMipmaps();
+  if (uploadedMipLevels > 0) {
+    // The changed rows, widened to whole rows of the smallest copy.
+    const int group = 1 << uploadedMipLevels;
+    const int first = firstChangedRow / group * group;
+    const int end = std::min(height, (endChangedRow + group - 1) / group * group);
+    Image rows(width, end - first, image.format);
+    std::copy(image.At(0, first), image.At(0, first) + rows.pixels.size(), rows.pixels.begin());
+    UploadHalvedCopies(rows, first, uploadedMipLevels, layout);
+  }
   firstChangedRow = endChangedRow = 0;
 }
 

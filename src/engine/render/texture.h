@@ -68,7 +68,7 @@ class Texture {
   int Halvings() const;
   void Upload();
   /// `layout` is the device's name for the order of the source's channels.
-  void UploadFromSource(int halvings, unsigned layout);
+  void UploadFromSource(unsigned layout);
   void UploadChangedRows();
 
   int width = 0;
@@ -78,6 +78,7 @@ class Texture {
   RowSource load;
   GpuHandle handle;
   int uploadedHalvings = 0;
+  int uploadedMipLevels = 0;
   int firstChangedRow = 0;
   int endChangedRow = 0;
   bool wasDrawn = false;

@@ -471,6 +471,45 @@ TEST_F(Rendering, AnInterfaceTextureIsHalvedOnASmallScreenUntilACameraDrawsIt) {
   Texture::SetHalvings(0);
 }
 
+TEST_F(Rendering, ATextureDrawnAtAQuarterOfItsSizeShowsTheMeanOfEachBlock) {
+  const auto paint = [](Image& image, int x, int y, Color color) {
+    const PackedColor packed(color);
+    std::ranges::copy(std::array{packed.r, packed.g, packed.b, std::uint8_t{255}}, image.At(x, y));
+  };
+  // Four times the window each way: red and green rows above, blue and white columns below, read in many strips.
+  // A shot is read from its bottom up.
+  const auto rows = [&](int first, Image& strip) {
+    for (int y = 0; y < strip.height; ++y) {
+      for (int x = 0; x < strip.width; ++x) {
+        const int row = first + y;
+        paint(strip, x, y, row < 400 ? (row % 2 ? Green : Red) : (x % 2 ? colors::White : Blue));
+      }
+    }
+  };
+  overlay.AddRect({{0, 0}, {100, 200}}, colors::White,
+                  std::make_shared<Texture>(400, 800, rows, TextureOptions{.mipLevels = 2, .premultiplied = true}));
+  const Image streamed = Shot();
+  EXPECT_EQ(PixelAt(streamed, 0.5f, 0.75f), Pixel(128, 128, 0));
+  EXPECT_EQ(PixelAt(streamed, 0.5f, 0.25f), Pixel(128, 128, 255));
+
+  // A texture kept in memory: a change reaches its small copies too.
+  const auto solid = [&](int width, int height, Color color) {
+    Image image(width, height);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) paint(image, x, y, color);
+    }
+    return image;
+  };
+  const auto kept = Texture::Create(solid(400, 800, Red), {.mipLevels = 2});
+  overlay.Clear();
+  overlay.AddRect({{0, 0}, {100, 200}}, colors::White, kept);
+  EXPECT_EQ(PixelAt(Shot(), 0.5f, 0.75f), Pixel(Red));
+  kept->Update(0, 0, solid(400, 400, Green));
+  const Image changed = Shot();
+  EXPECT_EQ(PixelAt(changed, 0.5f, 0.75f), Pixel(Green));
+  EXPECT_EQ(PixelAt(changed, 0.5f, 0.25f), Pixel(Red));
+}
+
 TEST_F(Rendering, TheInterfaceIsClippedAndRegroupedWithoutChangingThePicture) {
   const auto glyphs = Texture::Create(Image(2, 2, PixelFormat::R8));
   const auto addGlyph = [&](Vec2 at) {
