@@ -35,9 +35,6 @@ layout(location = 3) in vec3 normal;
 out vec4 result;
 #endif
 
-// Leans towards the sharper of two mipmap levels, so that nothing is drawn from a smaller copy than itself.
-const float MipBias = -0.5;
-
 vec3 Ambient(vec3 facing) { return mix(ambientBelow, ambientAbove, facing.y * 0.5 + 0.5); }
 vec3 Lambert(vec3 facing) { return Ambient(facing) + sunColor * max(dot(facing, towardsSun), 0.0); }
 vec4 Premultiplied(vec4 color) { return vec4(color.rgb * color.a, color.a); }

@@ -44,7 +44,7 @@ void main() {
 #if defined(GLYPH)
   result *= texture(_MainTex, uv).r;
 #elif defined(TEXTURED)
-  result *= texture(_MainTex, uv, MipBias);
+  result *= texture(_MainTex, uv);
 #endif
 #ifdef ROUNDED
   // The distance beyond the edge, negative inside, over which the edge fades out in a pixel.
