@@ -137,6 +137,8 @@ void CarController::OnCreate() {
 
 void CarController::OnStart() {
   SetEnabled(false);
+  groundLayerMask = MaskOf(layers::Ground2D);
+  carPartLayer = layers::CarPart2D;
   partColliderEnabledOnStart.clear();
   for (Part2D* part : allParts) partColliderEnabledOnStart.push_back(part && part->IsColliderEnabled());
   boostObject->SetActive(false);
@@ -184,8 +186,9 @@ void CarController::OnFrame() {
   } else {
     currentMotorSpeed = Lerp(currentMotorSpeed, -speedF, blend);
   }
-  if (powerOnRearWheels) frontwheel->SetMotor({currentMotorSpeed, torqueF});
-  if (powerOnFrontWheels) backwheel->SetMotor({currentMotorSpeed, torqueF});
+  motorFront = motorBack = {currentMotorSpeed, torqueF};
+  if (powerOnRearWheels) frontwheel->SetMotor(motorFront);
+  if (powerOnFrontWheels) backwheel->SetMotor(motorBack);
 }
 
 void CarController::OnLateFrame() {
@@ -223,7 +226,7 @@ void CarController::KeepHorizontalSpeed() {
 
 void CarController::CheckDistanceFromRamp() {
   const Vec2 down = -Trans().Up();
-  const auto ground = World2D::Raycast(Trans().Position(), down, RampRayLength, MaskOf(layers::Ground2D));
+  const auto ground = World2D::Raycast(Trans().Position(), down, RampRayLength, groundLayerMask);
   if (ground && ground->distance > expectedRampDistance) {
     carRigid->AddForce(down * (ground->distance - expectedRampDistance) * RampPullPerMetre);
   }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/physics2d/axle_2d.h"
 #include "engine/physics2d/body_2d.h"
 #include "engine/scene/event.h"
+#include "game/driving/layers.h"
 #include "game/flow/feedback/clip_type.h"
 #include "game/flow/scene_singleton.h"
 
@@ -78,8 +80,9 @@ class CarController : public Utils::SceneSingleton<CarController> {
   engine::Event<> OnJumpDelay;
 
   engine::Ref<engine::Axle2D> frontwheel, backwheel;
-  bool powerOnRearWheels = true;    ///< Drives `frontwheel`.
-  bool powerOnFrontWheels = false;  ///< Drives `backwheel`.
+  bool powerOnRearWheels = true;    ///< Drives `frontwheel` with `motorFront`.
+  bool powerOnFrontWheels = false;  ///< Drives `backwheel` with `motorBack`.
+  engine::Motor2D motorFront, motorBack;
   std::shared_ptr<engine::Surface2D> wheelMat;
   float motorSpeedLerpSpeed = 1;  ///< Per second.
 
@@ -95,6 +98,7 @@ class CarController : public Utils::SceneSingleton<CarController> {
   float airTimeCoinsIncrease = 6;     ///< The first payment.
 
  private:
+  static constexpr std::string_view SoundFiredTag = tags::SoundFired, DontDestroyCarTag = tags::DontDestroyCar;
   static constexpr std::string_view JumpDelayName = "JumpDelay", AirTimeCorName = "AirTimeCor";
   static constexpr float IdleEnginePitch = 0.01f;
 
@@ -131,6 +135,10 @@ class CarController : public Utils::SceneSingleton<CarController> {
   void StopFlightRoutines();
   void ReleaseWheels(bool thrown);
 
+  /// The ground under the car, for the pull back onto the ramp and the test for lying on the roof.
+  engine::LayerMask groundLayerMask = 0;
+  /// The car's own parts, which it does not crash into.
+  int carPartLayer = -1;
   engine::Ref<engine::Body2D> carRigid;
   engine::Ref<engine::SteadyForce2D> cf2d;
   engine::Ref<engine::Collider2D> capsule;

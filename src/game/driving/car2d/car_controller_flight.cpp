@@ -82,16 +82,16 @@ void CarController::OnCollisionEnter2D(const Collision2D& hit) {
   if (!afterJumpDelay) return;
   airTimeReset = true;
   if (std::exchange(itsFirstHit, false)) SfxManager::Instance()->StopSound(Clip::flyLoop);
-  if (hit.other->Layer() == layers::CarPart2D) return;
+  if (hit.other->Layer() == carPartLayer) return;
 
   if (!hit.points.empty() && Length(MyVelocity()) > HardHitSpeed && Random::Value() <= HardHitParticleChance &&
-      hit.other->Tag() != tags::DontDestroyCar) {
+      hit.other->Tag() != DontDestroyCarTag) {
     ParticleController::Instance()->PlayParticles({hit.points.front(), 0}, ParticleController::Type::hitParticles,
                                                   Trans());
   }
   Vibration::PlayMediumVibe();
-  if (hit.other->Tag() == tags::SoundFired) return;
-  hit.other->SetTag(std::string(tags::SoundFired));
+  if (hit.other->Tag() == SoundFiredTag) return;
+  hit.other->SetTag(std::string(SoundFiredTag));
   PlayHitSound(hit);
 }
 
@@ -157,7 +157,7 @@ bool CarController::CheckVelocity() const {
 bool CarController::LiesOnRoof() const {
   const Vec2 up = Trans().Up();
   return Length(MyVelocity()) < RestingOnRoofSpeed && up.y < UpsideDownCosine &&
-         World2D::Raycast(Trans().Position(), up, rolloverDistance, MaskOf(layers::Ground2D));
+         World2D::Raycast(Trans().Position(), up, rolloverDistance, groundLayerMask);
 }
 
 void CarController::StopFlightRoutines() {

@@ -42,7 +42,7 @@ void Part2D_CPI::AddForce(Vec2 force, ForceMode2D mode) {
 
 void Part2D_CPI::OnTriggerEnter2D(Collider2D& other) {
   if (other.IsTrigger() || !myCarController->AfterJumpDelay() || layers::IsCar2D(other.Object().Layer()) ||
-      other.Object().Tag() == tags::DontDestroyCar || Time::Now() < nextDetachTime) {
+      other.Object().Tag() == DontDestroyCarTag || Time::Now() < nextDetachTime) {
     return;
   }
   nextDetachTime = Time::Now() + HitInterval;

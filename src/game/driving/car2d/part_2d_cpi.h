@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics2d/body_2d.h"
+#include "game/driving/layers.h"
 
 namespace game {
 
@@ -32,6 +33,8 @@ class Part2D_CPI : public engine::Component {
   std::vector<engine::Ref<Part2D_CPI>> partToEnabled;
 
  private:
+  static constexpr std::string_view DontDestroyCarTag = tags::DontDestroyCar;
+
   void OnCreate() override;
   void OnStart() override;
   void OnTriggerEnter2D(engine::Collider2D& other) override;
