@@ -118,26 +118,30 @@ class ImagePainter {
     for (uint32_t i = 2; i < corners.size(); ++i) indices.insert(indices.end(), {0, i - 1, i});
   }
 
-  /// A grid of four by four points, between which the device rounds off the corners: the outer ones half a pixel
-  /// beyond the edge, for it fades out over a pixel, and the inner ones where the corners' curves end, or the band
-  /// inside them. A band leaves the middle out.
+  /// Points between which the device rounds off the corners: the outer ones half a pixel beyond the edge, for it fades
+  /// out over a pixel. How far a point lies beyond its corner's centre changes evenly from the edge to the middle, so
+  /// a shape needs only a quad for each corner, and the device's time goes on pixels rather than on triangles. A band
+  /// leaves the middle out: its inner points lie where the corners' curves end, or the band inside them.
   void AddRounded() {
     const float pixels = context.PixelsPerUnit(), margin = 0.5f / pixels;
     const Vec2 size = area.Size(), middle = size / 2.f;
     const float radius = std::min({image.cornerRadius, middle.x, middle.y});
     const bool banded = image.bandWidth > 0 && !image.sprite;
-    const Vec2 inset = glm::min(Vec2(banded ? std::max(radius, image.bandWidth + margin) : radius), middle);
-    const Vec2 places[] = {-Vec2(margin), inset, size - inset, size + margin};
-    const Vec2 beyond[] = {Vec2(radius + margin), radius - inset, radius - inset, Vec2(radius + margin)};
-    for (uint32_t y = 0; y < 4; ++y) {
-      for (uint32_t x = 0; x < 4; ++x) {
-        const DrawList::Rounding rounding{.beyondCentre = Vec2(beyond[x].x, beyond[y].y) * pixels,
-                                          .radius = radius * pixels,
-                                          .band = banded ? image.bandWidth * pixels : 0};
-        AddPoint(Vec2(places[x].x, places[y].y) / size, rounding);
+    const Vec2 inset = banded ? glm::min(Vec2(std::max(radius, image.bandWidth + margin)), middle) : middle;
+    const std::vector<Vec2> places = banded ? std::vector{-Vec2(margin), inset, size - inset, size + margin}
+                                            : std::vector{-Vec2(margin), middle, size + margin};
+    const auto across = static_cast<uint32_t>(places.size());
+    for (uint32_t y = 0; y < across; ++y) {
+      for (uint32_t x = 0; x < across; ++x) {
+        const Vec2 point(places[x].x, places[y].y);
+        // Counted outwards from the nearer edge, along each axis.
+        const Vec2 beyond = radius - glm::min(point, size - point);
+        const DrawList::Rounding rounding{
+            .beyondCentre = beyond * pixels, .radius = radius * pixels, .band = banded ? image.bandWidth * pixels : 0};
+        AddPoint(point / size, rounding);
         if (x == 0 || y == 0 || (banded && x == 2 && y == 2)) continue;
-        const uint32_t last = y * 4 + x;
-        AddQuad(last, last - 1, last - 5, last - 4);
+        const uint32_t last = y * across + x;
+        AddQuad(last, last - 1, last - across - 1, last - across);
       }
     }
   }
