@@ -14,7 +14,7 @@ namespace engine {
 namespace {
 
 /// About what an extra quad costs to set up and bin, in pixels of a textured sprite.
-constexpr float PixelsPerExtraQuad = 256;
+constexpr float PixelsPerExtraQuad = 1024;
 /// As many as the baker's padding allows.
 constexpr int AtlasMipLevels = 2;
 constexpr int TileMipLevels = 6;

@@ -191,7 +191,7 @@ TEST_F(Rendering, ALargeSpriteLeavesOutItsEmptyCellsAndLooksTheSame) {
   ASSERT_TRUE(ring.HasEmptyCells());
   auto& sprite = At({0, 0, 10}).Add<SpriteRenderer>("particles/ring");
   sprite.color = Red;
-  sprite.size = Vec2(16);
+  sprite.size = Vec2(32);
   const Image cut = Shot();
   EXPECT_GT(Renderer::LastFrame().triangles, 2);
 
