@@ -61,12 +61,9 @@ const DrawList& CollectOverlay() {
   return overlay;
 }
 
-/// The art is baked for the interface's reference size; a screen that shows it at half that or less takes the
-/// atlases halved, for it would draw from their halved copies anyway.
-void FitTexturesToTheScreen() {
-  const float scale = ui::Canvas::Scale();
-  Texture::SetHalvings(scale > 0 ? static_cast<int>(std::floor(std::log2(1 / scale) + 1e-3f)) : 0);
-}
+/// The art is baked for the interface's reference size; a screen that shows it smaller takes the atlases without the
+/// copies that it would not draw from.
+void FitTexturesToTheScreen() { Texture::SetInterfaceScale(ui::Canvas::Scale()); }
 
 }  // namespace
 

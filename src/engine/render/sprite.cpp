@@ -2,6 +2,7 @@
 
 #include <array>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -24,7 +25,7 @@ std::map<std::string, Sprite, std::less<>> sprites;
 struct Placement {
   std::string path;
   int atlasWidth = 0, x = 0, y = 0, width = 0, height = 0;
-  bool atFullScale = false;
+  float pixelsPerUnit = 0;
 };
 std::map<std::string, Placement, std::less<>> placements;
 std::map<std::string, Sprite, std::less<>> aloneSprites;
@@ -33,7 +34,8 @@ std::vector<std::shared_ptr<Texture>> textures;
 
 /// A texture of the baked picture in `path`, or of the part of it `width` wide from column `left`, when the file's
 /// rows are `fileWidth` wide.
-std::shared_ptr<Texture> BakedTexture(const std::string& path, int width, int height, bool isTile, bool atFullScale,
+/// `pixelsPerUnit` is that of the interface at its reference size, or 0 for a texture that only the world draws.
+std::shared_ptr<Texture> BakedTexture(const std::string& path, int width, int height, bool isTile, float pixelsPerUnit,
                                       int fileWidth = 0, int left = 0, int top = 0) {
   if (fileWidth == 0) fileWidth = width;
   const auto load = [=](int firstRow, Image& rows) {
@@ -50,7 +52,8 @@ std::shared_ptr<Texture> BakedTexture(const std::string& path, int width, int he
   const TextureOptions options{.repeat = isTile,
                                .mipLevels = isTile ? TileMipLevels : AtlasMipLevels,
                                .premultiplied = true,
-                               .bakedForTheInterface = atFullScale};
+                               .bakedForTheInterface = pixelsPerUnit > 0,
+                               .pixelsPerUnit = pixelsPerUnit};
   return textures.emplace_back(std::make_shared<Texture>(width, height, load, options));
 }
 
@@ -60,20 +63,23 @@ void ReadAtlas(const std::string& atlas) try {
   const std::string stem = "atlases/" + atlas;
   if (!Resources::Exists(stem + ".json")) return;
   const auto index = nlohmann::json::parse(Resources::Read(stem + ".json").value_or(""));
-  // An atlas whose pictures all have a pixel per unit matches the interface's reference size.
-  bool atFullScale = true;
+  // Where the interface draws an atlas, the picture with the fewest pixels per unit decides how small a copy it needs.
+  float pixelsPerUnit = std::numeric_limits<float>::max();
   for (const auto& [name, facts] : index.at("sprites").items()) {
-    atFullScale = atFullScale && facts.at("pixels").at(2).get<float>() >= facts.at("size").at(0).get<float>();
+    const float width = facts.at("size").at(0).get<float>();
+    if (width > 0 && !facts.contains("tile"))
+      pixelsPerUnit = std::min(pixelsPerUnit, facts.at("pixels").at(2).get<float>() / width);
   }
-  const auto shared = BakedTexture(stem + ".rgba", index.at("width"), index.at("height"), false, atFullScale);
+  if (pixelsPerUnit == std::numeric_limits<float>::max()) pixelsPerUnit = 1;
+  const auto shared = BakedTexture(stem + ".rgba", index.at("width"), index.at("height"), false, pixelsPerUnit);
   for (const auto& [name, facts] : index.at("sprites").items()) {
     const auto [x, y, width, height] = facts.at("pixels").get<std::array<int, 4>>();
     const auto [left, bottom, right, top] = facts.at("border").get<std::array<float, 4>>();
     const auto texture =
-        facts.contains("tile") ? BakedTexture(stem + "." + name + ".rgba", width, height, true, false) : shared;
+        facts.contains("tile") ? BakedTexture(stem + "." + name + ".rgba", width, height, true, 0) : shared;
     const Vec2 textureSize(texture->Width(), texture->Height());
     if (texture == shared) {
-      placements[atlas + "/" + name] = {stem + ".rgba", index.at("width"), x, y, width, height, atFullScale};
+      placements[atlas + "/" + name] = {stem + ".rgba", index.at("width"), x, y, width, height, pixelsPerUnit};
     }
     sprites[atlas + "/" + name] = {.name = atlas + "/" + name,
                                    .texture = texture,
@@ -139,7 +145,7 @@ const Sprite* Sprite::FindAlone(std::string_view name) {
   if (!shared || placement == placements.end()) return shared;
   const Placement& at = placement->second;
   Sprite& alone = aloneSprites[std::string(name)] = *shared;
-  alone.texture = BakedTexture(at.path, at.width, at.height, false, at.atFullScale, at.atlasWidth, at.x, at.y);
+  alone.texture = BakedTexture(at.path, at.width, at.height, false, at.pixelsPerUnit, at.atlasWidth, at.x, at.y);
   alone.uvBottomLeft = {0, 1};
   alone.uvTopRight = {1, 0};
   return &alone;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <string_view>
 
 namespace engine {
@@ -63,11 +64,11 @@ Image Halved(Image image, int times) {
   return image;
 }
 
-int halvingsWanted = 0;
+float interfaceScale = 1;
 
 }  // namespace
 
-void Texture::SetHalvings(int count) { halvingsWanted = std::max(count, 0); }
+void Texture::SetInterfaceScale(float scale) { interfaceScale = scale; }
 
 Texture::Texture(Image image, TextureOptions options) : options(options) { Texture::SetImage(std::move(image)); }
 
@@ -103,7 +104,10 @@ void Texture::Update(int x, int y, const Image& patch) {
 }
 
 int Texture::Halvings() const {
-  int halvings = options.bakedForTheInterface && !drawnInTheWorld ? std::min(halvingsWanted, options.mipLevels) : 0;
+  if (!options.bakedForTheInterface || drawnInTheWorld || interfaceScale <= 0) return 0;
+  // The device draws from the copy nearest in size, the larger one from halfway on.
+  const float halvingsSeen = std::log2(options.pixelsPerUnit / interfaceScale) + 0.5f + 1e-3f;
+  int halvings = std::clamp(static_cast<int>(std::floor(halvingsSeen)), 0, options.mipLevels);
   while (halvings > 0 && (width % (1 << halvings) != 0 || height % (1 << halvings) != 0)) --halvings;
   return halvings;
 }

@@ -12,9 +12,11 @@ struct TextureOptions {
   bool repeat = false;         ///< Tiles outside 0..1 instead of stretching its edge.
   int mipLevels = 0;           ///< Halved copies kept for drawing it small.
   bool premultiplied = false;  ///< The given colours are already multiplied by their alpha.
-  /// Baked for the interface at its reference size, so that a smaller screen may take it halved (`SetHalvings`) as long
-  /// as only the interface draws it.
+  /// Baked for the interface, so that a smaller screen may take it halved (`SetInterfaceScale`) as long as only the
+  /// interface draws it.
   bool bakedForTheInterface = false;
+  /// Of one baked for the interface: its pixels per unit of the interface at its reference size.
+  float pixelsPerUnit = 1;
   /// For a texture that is drawn into: its pixels are kept in the window's order, blue first, where the device can,
   /// so that copying it onto the window is a plain copy.
   bool laidOutAsTheWindow = false;
@@ -34,11 +36,12 @@ class Texture {
 
   static std::shared_ptr<Texture> Create(Image image, TextureOptions options = {});
 
-  /// How many times the textures baked for the interface are halved before they reach the device, until a camera draws
-  /// them: one where the interface is drawn at half its reference size or less, which spares the device their largest
-  /// copy. Each stays within the halved copies it has, and its width and height must halve evenly. Those that change
-  /// are sent again when next drawn.
-  static void SetHalvings(int count);
+  /// The interface's size on screen against its reference size. A texture baked for the interface goes to the device
+  /// without the copies larger than the one that the device would draw it from at that size, until a camera draws it:
+  /// halved where it has two pixels or more for each on screen, or about 1.4 given how the device picks a copy. Each
+  /// stays within the halved copies it has, and its width and height must halve evenly. Those that change are sent
+  /// again when next drawn.
+  static void SetInterfaceScale(float scale);
 
   int Width() const { return width; }
   int Height() const { return height; }
@@ -64,7 +67,7 @@ class Texture {
   const TextureOptions& Options() const { return options; }
 
  private:
-  /// How often this one is halved on the device, by `SetHalvings`.
+  /// How often this one is halved on the device, by `SetInterfaceScale`.
   int Halvings() const;
   void Upload();
   /// `layout` is the device's name for the order of the source's channels.

@@ -451,7 +451,7 @@ TEST_F(Rendering, AnInterfaceTextureIsHalvedOnASmallScreenUntilACameraDrawsIt) {
   const auto texture = std::make_shared<Texture>(
       4, 64, rows, TextureOptions{.mipLevels = 2, .premultiplied = true, .bakedForTheInterface = true});
   overlay.AddRect({{0, 0}, {100, 200}}, colors::White, texture);
-  Texture::SetHalvings(1);
+  Texture::SetInterfaceScale(0.5f);
   const Image halved = Shot();
   EXPECT_EQ(PixelAt(halved, 0.5f, 0.8f), Pixel(128, 128, 0));
   EXPECT_EQ(PixelAt(halved, 0.5f, 0.2f), Pixel(128, 128, 255));
@@ -468,7 +468,35 @@ TEST_F(Rendering, AnInterfaceTextureIsHalvedOnASmallScreenUntilACameraDrawsIt) {
     mostApart = std::max(mostApart, std::abs(pixel.r - pixel.g));
   }
   EXPECT_GT(mostApart, 100);
-  Texture::SetHalvings(0);
+  Texture::SetInterfaceScale(1);
+}
+
+TEST_F(Rendering, AnInterfaceTextureIsHalvedOnlyWhereTheDeviceWouldDrawFromItsHalvedCopy) {
+  // Red and green rows: halved, they blend into one colour.
+  const auto rows = [](int first, Image& strip) {
+    for (int y = 0; y < strip.height; ++y) {
+      const PackedColor color((first + y) % 2 ? Green : Red);
+      for (int x = 0; x < strip.width; ++x)
+        std::ranges::copy(std::array{color.r, color.g, color.b, color.a}, strip.At(x, y));
+    }
+  };
+  const struct {
+    float pixelsPerUnit, scale;
+    bool halved;
+  } cases[] = {{1, 0.5f, true}, {0.75f, 0.5f, true}, {1, 0.75f, false}, {0.5f, 0.5f, false}, {1, 0.25f, true}};
+  for (const auto& [pixelsPerUnit, scale, halved] : cases) {
+    Texture::SetInterfaceScale(scale);
+    overlay.Clear();
+    overlay.AddRect(
+        {{0, 0}, {100, 200}}, colors::White,
+        std::make_shared<Texture>(
+            4, 64, rows,
+            TextureOptions{
+                .mipLevels = 2, .premultiplied = true, .bakedForTheInterface = true, .pixelsPerUnit = pixelsPerUnit}));
+    const Pixel middle = PixelAt(Shot(), 0.5f, 0.5f);
+    EXPECT_EQ(std::abs(middle.r - middle.g) < 10, halved) << pixelsPerUnit << " at " << scale;
+  }
+  Texture::SetInterfaceScale(1);
 }
 
 TEST_F(Rendering, ATextureDrawnAtAQuarterOfItsSizeShowsTheMeanOfEachBlock) {
