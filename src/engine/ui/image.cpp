@@ -1,5 +1,7 @@
 #include "engine/ui/image.h"
 
+#include <array>
+
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite.h"
 
@@ -128,9 +130,10 @@ class ImagePainter {
     const float radius = std::min({image.cornerRadius, middle.x, middle.y});
     const bool banded = image.bandWidth > 0 && !image.sprite;
     const Vec2 inset = banded ? glm::min(Vec2(std::max(radius, image.bandWidth + margin)), middle) : middle;
-    const std::vector<Vec2> places = banded ? std::vector{-Vec2(margin), inset, size - inset, size + margin}
-                                            : std::vector{-Vec2(margin), middle, size + margin};
-    const auto across = static_cast<uint32_t>(places.size());
+    // A plain shape uses the first three.
+    const std::array<Vec2, 4> places = banded ? std::array{-Vec2(margin), inset, size - inset, size + margin}
+                                              : std::array{-Vec2(margin), middle, size + margin, size + margin};
+    const uint32_t across = banded ? 4 : 3;
     for (uint32_t y = 0; y < across; ++y) {
       for (uint32_t x = 0; x < across; ++x) {
         const Vec2 point(places[x].x, places[y].y);
