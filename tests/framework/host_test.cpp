@@ -1,4 +1,5 @@
 #include "engine/scene/scenes.h"
+#include "engine/support/guard.h"
 #include "framework/core/core.h"
 #include "framework/host/frame_host_service.h"
 #include "framework/native/native_proxy_utility.h"
@@ -24,7 +25,7 @@ class FrameHost : public testing::Test {
   std::string journal;
 };
 
-TEST_F(FrameHost, QueuedCallbacksRunAfterTheTickAndAThrowEndsOnlyItsBatch) {
+TEST_F(FrameHost, QueuedCallbacksRunAfterTheTickAndOneThatThrowsIsLoggedAndPassedOver) {
   host.FrameTick.AddPermanent(Note("["));
   host.LateFrameTick.AddPermanent(Note("]"));
   ThreadUtility::ExecuteOnMainThread(Note("now"));
@@ -34,10 +35,13 @@ TEST_F(FrameHost, QueuedCallbacksRunAfterTheTickAndAThrowEndsOnlyItsBatch) {
     CallbackQueue::Remove(ThreadUtility::AwaitingCallbacks().Add(Note("removed")));
     ThreadUtility::ExecuteOnMainThread(Note("a"));
     ThreadUtility::ExecuteOnMainThread([] { throw std::runtime_error("x"); });
-    ThreadUtility::ExecuteOnMainThread(Note("lost"));
+    ThreadUtility::ExecuteOnMainThread(Note("b"));
   }).join();
+  const int caught = engine::CaughtExceptionCount();
   test::RunFrames(2);
-  EXPECT_EQ(journal, "now[a][next]");
+  EXPECT_EQ(journal, "now[ab][next]");
+  EXPECT_EQ(engine::CaughtExceptionCount(), caught + 1);
+  EXPECT_EQ(console.Count("Exception: x"), 1);
 }
 
 TEST_F(FrameHost, NoCallbackOfManyThreadsIsLostOrOutOfOrder) {

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/support/guard.h"
+
 namespace Halvory {
 
 struct CallbackQueue::Entry {
@@ -39,7 +41,8 @@ void CallbackQueue::Drain() {
   for (auto batch = Entry::Collect(newest.exchange(nullptr)); !batch.empty(); batch.pop_back()) {
     // Moved out so that what the callback holds is released on this thread.
     const auto callback = std::move(batch.back()->callback);
-    if (callback && !batch.back()->removed) callback();
+    // One that throws is logged; the others of the batch may complete unrelated requests, so they still run.
+    if (callback && !batch.back()->removed) engine::Guard(callback);
   }
 }
 

@@ -23,7 +23,8 @@ class CallbackQueue {
   /// Withdraws a callback that has not run yet.
   static void Remove(const Ticket& ticket);
 
-  /// Runs what is queued now, oldest first. What is added meanwhile waits; a callback that throws ends the batch.
+  /// Runs what is queued now, oldest first. What is added meanwhile waits. A callback that throws is logged
+  /// and the rest still run.
   void Drain();
 
  private:
