@@ -103,6 +103,16 @@ TEST_F(Sdk, RemoteValuesAreFetchedAtEachReturnAndOutliveAFailure) {
     EXPECT_EQ(QFSDK::GetRemoteParameter("n"), "12");
     EXPECT_EQ(QFSDK::GetRemoteParameter("appId"), "");
   }
+
+  // A table that the plugin hands over as text counts as a failed fetch when it is no object.
+  std::string heard;
+  FirebaseRemoteConfig::FirebaseRemoteConfigFetchedSuccessfulEvent.AddPermanent([&] { heard += "fetched "; });
+  FirebaseRemoteConfig::FirebaseRemoteConfigFetchedFailEvent.AddPermanent([&] { heard += "failed "; });
+  for (const char* text : {"[2]", "{broken"}) Send("FirebaseRemoteConfig", "ConfigJsonReceiver", text);
+  EXPECT_EQ(heard, "failed failed ");
+  EXPECT_EQ(QFSDK::GetRemoteParameter("n"), "12");
+  Send("FirebaseRemoteConfig", "ConfigJsonReceiver", R"({"n": "13"})");
+  EXPECT_EQ(QFSDK::GetRemoteParameter("n"), "13");
 }
 
 TEST_F(Sdk, NoMessageHoweverMalformedThrows) {

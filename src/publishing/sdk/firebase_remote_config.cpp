@@ -59,9 +59,13 @@ void FirebaseRemoteConfig::GetRemoteConfigData() {
 
 void FirebaseRemoteConfig::ConfigJsonReceiver(const std::string& json) {
   if (!json.empty()) {
-    remoteConfigs.clear();
     const auto table = engine::JsonObject::Parse(json);
-    if (!table) return engine::Console::Warning("The remote configuration is not a JSON object.");
+    if (!table) {
+      // Like any failed fetch, it leaves the values of the last good one.
+      engine::Console::Warning("The remote configuration is not a JSON object.");
+      return OnFirebaseRemoteConfigFetchedFailEvent();
+    }
+    remoteConfigs.clear();
     for (const auto& member : table->Members()) remoteConfigs[member.name] = table->Text(member.name).value_or("");
   }
   OnFirebaseRemoteConfigFetchedSuccessfulEvent();
