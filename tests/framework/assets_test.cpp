@@ -59,12 +59,25 @@ class AssetService : public test::OnlineFixture {
     return names;
   }
 
-  std::string Zip(const std::string& bytes) const {
+  /// An archive of the entries in this order. A name may stand twice, which the library would not write itself: the
+  /// second is written under a stand-in of the same length and renamed in the file.
+  std::string Zip(const std::vector<std::pair<std::string, std::string>>& entries) const {
     zip_t* archive = zip_open((setup.data / "made.zip").c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
-    zip_file_add(archive, "level/data", zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
+    std::map<std::string, std::string> renamed;
+    for (const auto& [name, bytes] : entries) {
+      std::string written = name;
+      if (zip_name_locate(archive, name.c_str(), 0) >= 0)
+        renamed[written.replace(written.size() - 1, 1, "\x01")] = name;
+      zip_file_add(archive, written.c_str(), zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
+    }
     zip_close(archive);
-    return setup.data.Read("made.zip");
+    std::string file = setup.data.Read("made.zip");
+    for (const auto& [written, name] : renamed) {
+      for (size_t at; (at = file.find(written)) != file.npos;) file.replace(at, name.size(), name);
+    }
+    return file;
   }
+  std::string Zip(const std::string& bytes) const { return Zip({{"level/data", bytes}}); }
 };
 
 TEST(AssetPaths, AnAddressAlwaysHasTheSamePlaceInsideTheCache) {
@@ -183,7 +196,7 @@ TEST_F(AssetService, ACancelledRequestFinishesOnceAndLeavesTheEarlierCopy) {
   EXPECT_TRUE(downloaded);
 }
 
-TEST_F(AssetService, ABundleLoadsOverFramesAndFailsWhenCutShort) {
+TEST_F(AssetService, ABundleLoadsOverFramesKeepsOneOfTwoSameNamesAndFailsWhenCutShort) {
   const std::string bytes(2 << 20, 'x');
   server.Serve("/pack", {Zip(bytes)});
   auto request = Service().LoadBundle({"pack"});
@@ -194,6 +207,12 @@ TEST_F(AssetService, ABundleLoadsOverFramesAndFailsWhenCutShort) {
   request = Service().LoadTemporaryBundle(server.Serve("/broken", {Zip(bytes).substr(9)}), 1);
   ASSERT_TRUE(test::RunUntilAnswered([&] { return request->IsDone(); }));
   EXPECT_EQ(request->StatusCode(), 200);
+
+  // Of two entries with one name the later one stands, not the two joined.
+  request = Service().LoadTemporaryBundle(server.Serve("/twice", {Zip({{"same", "first"}, {"same", "second"}})}), 1);
+  ASSERT_TRUE(test::RunUntilAnswered([&] { return request->IsDone(); }));
+  ASSERT_TRUE(request->Bundle);
+  EXPECT_EQ(request->Bundle->Read("same"), "second");
 
   request = Service().LoadBundle({"pack"});
   EXPECT_EQ(request->State(), AssetRequestState::Loading);

@@ -95,15 +95,19 @@ bool BundleLoad::Step() {
   const size_t stepEnd = archive->unpacked + BytesPerStep;
   while (archive->entryIndex < archive->entryCount) {
     if (archive->unpacked >= stepEnd) return true;
+    const char* asset = archive->zip.getName(archive->file.get(), archive->entryIndex, 0);
+    if (!asset) break;
+    const bool isFolder = std::string_view(asset).ends_with('/');
     if (!archive->entry) {
       archive->entry.reset(archive->zip.fopenIndex(archive->file.get(), archive->entryIndex, 0));
       archive->unpacked += BytesPerAsset;
+      // Of two entries with one name the later stands, whole.
+      if (!isFolder) bundle->assets[asset].clear();
     }
     char piece[1 << 14];
     const zip_int64_t size = archive->entry ? archive->zip.fread(archive->entry.get(), piece, sizeof piece) : -1;
-    const char* asset = archive->zip.getName(archive->file.get(), archive->entryIndex, 0);
-    if (size < 0 || !asset || archive->unpacked > MaxBytes) break;
-    if (!std::string_view(asset).ends_with('/')) bundle->assets[asset].append(piece, size);
+    if (size < 0 || archive->unpacked > MaxBytes) break;
+    if (!isFolder) bundle->assets[asset].append(piece, size);
     archive->unpacked += size;
     if (size == 0) {
       archive->entry.reset();
