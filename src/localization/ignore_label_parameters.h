@@ -22,8 +22,10 @@ class IgnoreLabelParameters : public engine::Component {
   void LanguageChanged(const Halvory::Localization::ILanguage* language);
 
   engine::Ref<Halvory::UI::Label> label;
+  /// The label's own parameters, while it shows none. The label is only ever given copies of these lists.
   Halvory::UI::Label::ParameterList defaultParameters;
   Halvory::UI::Label::ParameterList emptyParameters = std::make_shared<std::vector<std::string>>();
+  bool ignoring = false;
 };
 
 }  // namespace Utils::Localizations

@@ -158,6 +158,14 @@ TEST_F(LabelTest, TakesANumberAsItsParameterExceptInIgnoredLanguages) {
   Service().SetActiveLanguage("German");
   EXPECT_EQ(label.String(), "Verdient: 40");
 
+  // What the game sets in an ignored language is kept for the others, and the next ignored one again shows none.
+  Service().SetActiveLanguage("Dutch");
+  SetTextParameter::SetValueTxt(label, 55);
+  Service().SetActiveLanguage("German");
+  EXPECT_EQ(label.String(), "Verdient: 55");
+  Service().SetActiveLanguage("Dutch");
+  EXPECT_EQ(label.String(), "Verdiend: {0}");
+
   auto& plain = canvas.AddChild("Plain").Add<ui::Text>();
   SetTextParameter::SetValueTxt(plain, 40, "EARNED: ", "!");
   EXPECT_EQ(plain.String(), "EARNED: 40!");
