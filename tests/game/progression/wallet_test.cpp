@@ -83,6 +83,18 @@ TEST_F(OfflineEarnings, AVideoPaysFourfoldAndLeadsBackToTheBoardBefore) {
   EXPECT_EQ(CurrentBoard(), Board::levelSelect);
 }
 
+TEST_F(OfflineEarnings, NeverPayForTimeSpentInTheGame) {
+  Launch({{"oets", Now - 890}});
+  driver->Wait(15);
+  Tap("Levels");
+  Tap("Back");
+  driver->Wait(5);
+  EXPECT_EQ(CurrentBoard(), Board::playMenu);
+  Reload();
+  driver->Wait(5);
+  EXPECT_EQ(CurrentBoard(), Board::playMenu);
+}
+
 TEST_F(OfflineEarnings, AppearAtTheStartButNeverOverARun) {
   Launch({{"oets", Now - 5000}});
   ASSERT_TRUE(driver->Until([] { return CurrentBoard() == Board::offlineEarnings; }, 5));

@@ -62,7 +62,7 @@ bool OfflineEarningsManager::CanShowOfflineEarnings() const {
 }
 
 bool OfflineEarningsManager::CanStartCheckingVideo() const {
-  return !showedFromStartInThisSession &&
+  return !checkedFromStartInThisSession &&
          std::ranges::count(boardsToCheckingVideo, BoardManager::Instance()->CurrentBoard()) > 0;
 }
 
@@ -71,12 +71,14 @@ bool OfflineEarningsManager::CanShowOnBoard(Board board) const {
 }
 
 void OfflineEarningsManager::TryShowOfflineEarnings(bool itsFromStart) {
+  // Whether or not this one shows the board, the time from now on is spent in the game.
+  checkedFromStartInThisSession |= itsFromStart;
   if (!CanShowOfflineEarnings()) return;
   StopRoutine(TryShowOfflineEarningsCorName);
-  StartRoutine(TryShowOfflineEarningsCor(itsFromStart), TryShowOfflineEarningsCorName);
+  StartRoutine(TryShowOfflineEarningsCor(), TryShowOfflineEarningsCorName);
 }
 
-Routine OfflineEarningsManager::TryShowOfflineEarningsCor(bool itsFromStart) {
+Routine OfflineEarningsManager::TryShowOfflineEarningsCor() {
   co_await EndOfFrame{};
   for (int check = 1; !QFPluginsBinding::Instance()->IsVideoAvailable(BonusType::offline_earnings_multiplier);) {
     if (++check > VideoChecks) co_return;
@@ -84,7 +86,6 @@ Routine OfflineEarningsManager::TryShowOfflineEarningsCor(bool itsFromStart) {
   }
   co_await EndOfFrame{};
   if (!CanShowOfflineEarnings()) co_return;
-  showedFromStartInThisSession |= itsFromStart;
   BoardManager::Instance()->ShowBoard(Board::offlineEarnings);
 }
 

@@ -28,7 +28,7 @@ class OfflineEarningsManager : public Utils::SceneSingleton<OfflineEarningsManag
   void VideoAdCancelOrFail() { showAfterVideoWatched = false; }
 
   float coinsForEachSecond = 0.27777776f;  ///< About 1,000 an hour.
-  /// Showing one of these starts a check, until the board has appeared once that way in this process.
+  /// The first of these shown in this process starts a check. Later ones do not: that time is spent in the game.
   std::vector<Board> boardsToCheckingVideo{Board::playMenu, Board::liveOps_playMenu};
   std::vector<Board> ignoreOnBoards{Board::offlineEarnings, Board::waitForPM, Board::gamePlay, Board::rateMe};
   RewardOffer reward;
@@ -45,10 +45,11 @@ class OfflineEarningsManager : public Utils::SceneSingleton<OfflineEarningsManag
   void ShowBoard();
   void HideBoard();
   int CoinsForTimeAway() const;
-  engine::Routine TryShowOfflineEarningsCor(bool itsFromStart);
+  engine::Routine TryShowOfflineEarningsCor();
   engine::Routine HideBoardCor(float delay);
 
-  static inline bool showedFromStartInThisSession = false;
+  /// A check has begun since the application started.
+  static inline bool checkedFromStartInThisSession = false;
   Board boardToBack = Board::playMenu;
   bool showAfterVideoWatched = false;  ///< A video was asked for and its outcome has not arrived.
 };
