@@ -120,6 +120,10 @@ void CrossPromoService::ExecuteImpression(AdUnit adUnit, const DisplayedAdInfo& 
   }
 }
 
+void CrossPromoService::PassOverFailedAd(AdUnit adUnit, const DisplayedAdInfo& info) {
+  GetAdUnitController(adUnit).AdvanceQueue(info.placementIdentifier);
+}
+
 IAdUnitController& CrossPromoService::GetAdUnitController(AdUnit adUnit) const {
   switch (adUnit) {
     case AdUnit::EmbeddedSquare:

@@ -37,6 +37,8 @@ class CrossPromoService : public ICoreService {
   /// The creatives' reports. Both return at once.
   void ExecuteClick(AdUnit adUnit, const DisplayedAdInfo& info);
   void ExecuteImpression(AdUnit adUnit, const DisplayedAdInfo& info);
+  /// A creative that could not be shown gives up its turn, as a seen one does, so that the next one comes.
+  void PassOverFailedAd(AdUnit adUnit, const DisplayedAdInfo& info);
 
   /// Both throw `ArgumentOutOfRangeError` for a value that is no unit.
   IAdUnitController& GetAdUnitController(AdUnit adUnit) const;

@@ -100,7 +100,36 @@ TEST_F(Creatives, AFileThatIsNoPictureOrNoVideoShowsNothingAndIsNotRetried) {
   const auto square = ShowSquare();
   EXPECT_TRUE(Hears("shown gone hidden "));
   RunSeconds(5);
-  EXPECT_EQ(Impressions(), 1u);
+  EXPECT_EQ(Impressions(), 0u);
+}
+
+TEST_F(Creatives, OneThatFailsToShowGivesTheNextItsTurn) {
+  const std::string picture = engine::Image(32, 5).EncodePng();
+  // Each unit's creative that cannot be shown, and one that can.
+  const std::tuple<AdUnit, std::string, std::string> units[] = {
+      {AdUnit::Banner, "<script>", picture},
+      {AdUnit::Interstitial, "<script>", picture},
+      {AdUnit::EmbeddedSquare, picture, Sample("puffer.mp4")}};
+  for (const auto& [unit, bad, good] : units) {
+    const std::string failing = "bad" + std::to_string(static_cast<int>(unit)), next = "good" + failing;
+    server.Serve("/" + failing, {bad});
+    server.Serve("/" + next, {good});
+    Service().GetAdUnitController(unit).SetWaterfallsData({Entry(failing), Entry(next)});
+    SettleRequests();
+    if (unit == AdUnit::EmbeddedSquare) {
+      const auto square = ShowSquare();
+      EXPECT_TRUE(Hears("shown gone hidden "));
+    } else {
+      // Tried again, it still gives up its turn only once.
+      const auto ad = Take(unit);
+      for (int tries = 0; tries < 2; ++tries) {
+        ad->Show();
+        EXPECT_TRUE(Hears("failed "));
+      }
+    }
+    EXPECT_EQ(Next(unit), next);
+  }
+  EXPECT_EQ(Impressions(), 0u);
 }
 
 TEST_F(Creatives, TheSquarePlaysItsVideosInTurnUntilNoneIsLeft) {
@@ -108,10 +137,12 @@ TEST_F(Creatives, TheSquarePlaysItsVideosInTurnUntilNoneIsLeft) {
   const auto square = ShowSquare();
   EXPECT_TRUE(Hears("shown shown "));
   EXPECT_EQ(square->Info().promotedAppId, "b");
+  // A video counts as seen once it shows.
+  EXPECT_TRUE(RunUntilAnswered([&] { return Impressions() == 2; }));
   square->Click();
   EXPECT_TRUE(Hears("clicked shown "));
   EXPECT_EQ(square->Info().promotedAppId, "a");
-  EXPECT_EQ(Impressions(), 3u);
+  EXPECT_TRUE(RunUntilAnswered([&] { return Impressions() == 3; }));
 
   Offer(AdUnit::EmbeddedSquare, "");
   EXPECT_TRUE(Hears("gone hidden "));

@@ -17,6 +17,7 @@ class Video : public testing::Test {
  protected:
   Video() {
     player.targetTexture = Texture::Create(Image(96, 64));
+    player.Started.AddPermanent([this] { ++starts; });
     player.LoopPointReached.AddPermanent([this] { ++ends; });
     player.Failed.AddPermanent([this] { ++failures; });
   }
@@ -34,7 +35,7 @@ class Video : public testing::Test {
   /// Four seconds of a blue square.
   const std::string sample = Resources::ProgramFolder() + "/../samples/puffer.mp4";
   VideoPlayer& player = SceneObject::Create("Screen").Add<VideoPlayer>();
-  int ends = 0, failures = 0;
+  int starts = 0, ends = 0, failures = 0;
 };
 
 TEST_F(Video, PlaysInRealTimeKeepsItsShapeAndLoops) {
@@ -55,6 +56,7 @@ TEST_F(Video, PlaysInRealTimeKeepsItsShapeAndLoops) {
   EXPECT_EQ(ends, 1);
   Watch(4.1);
   EXPECT_EQ(ends, 2);
+  EXPECT_EQ(starts, 3);
 }
 
 TEST_F(Video, WhatIsNoVideoFailsAndADamagedOneEndsAtItsOwnPace) {
@@ -76,6 +78,7 @@ TEST_F(Video, WhatIsNoVideoFailsAndADamagedOneEndsAtItsOwnPace) {
   EXPECT_EQ(ends + failures, 0);
   Watch(3.3);
   EXPECT_EQ(ends, 1);
+  EXPECT_EQ(starts, 1) << "the damaged one only";
 }
 
 }  // namespace

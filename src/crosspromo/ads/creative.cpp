@@ -21,4 +21,8 @@ void Creative::ReportImpression() const {
   if (auto* service = Core::GetService<CrossPromoService>()) service->ExecuteImpression(unit, Info());
 }
 
+void Creative::ReportShowFailed() const {
+  if (auto* service = Core::GetService<CrossPromoService>()) service->PassOverFailedAd(unit, Info());
+}
+
 }  // namespace Halvory::CrossPromo

@@ -17,6 +17,8 @@ class Creative : public IAd {
   bool MayBeUsed() const;
   void ReportClick() const;
   void ReportImpression() const;
+  /// Lets the placement go on to its next creative.
+  void ReportShowFailed() const;
 
   DisplayedAdInfo currentlyDisplayedAdInfo;
 

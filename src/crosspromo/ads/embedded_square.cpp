@@ -82,15 +82,19 @@ void EmbeddedSquare::PlayCurrentVideo() {
   const auto kept = shared_from_this();
   if (!videoPlayer) {
     videoPlayer = hostObject->Add<engine::VideoPlayer>();
+    videoPlayer->Started.Add(this, &EmbeddedSquare::HandleVideoStart);
     videoPlayer->LoopPointReached.Add(this, &EmbeddedSquare::HandleLoopPoint);
-    // Going on to the next video instead would spin when none of them plays.
-    videoPlayer->Failed.Add(this, &EmbeddedSquare::Hide);
+    videoPlayer->Failed.Add(this, &EmbeddedSquare::HandleVideoFailure);
   }
   videoPlayer->targetTexture = renderTexture;
   videoPlayer->isLooping = !AutoDisplayNextCreation && LoopCreationInManualMode;
   videoPlayer->Play(assetUrl);
+  impressionDue = AutoExecuteImpression;
   Shown.Raise();
-  if (AutoExecuteImpression) ReportImpression();
+}
+
+void EmbeddedSquare::HandleVideoStart() {
+  if (std::exchange(impressionDue, false)) ReportImpression();
 }
 
 void EmbeddedSquare::HandleLoopPoint() {
@@ -99,6 +103,12 @@ void EmbeddedSquare::HandleLoopPoint() {
   } else if (!LoopCreationInManualMode) {
     Hide();
   }
+}
+
+void EmbeddedSquare::HandleVideoFailure() {
+  ReportShowFailed();
+  // Going on to the next video instead would spin when none of them plays.
+  Hide();
 }
 
 }  // namespace Halvory::CrossPromo

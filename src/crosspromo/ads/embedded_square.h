@@ -43,13 +43,17 @@ class EmbeddedSquare : public Creative, public engine::Tracked, public std::enab
 
  private:
   void PlayCurrentVideo();
+  void HandleVideoStart();
   void HandleLoopPoint();
+  void HandleVideoFailure();
 
   std::string assetUrl;
   engine::Ref<engine::VideoPlayer> videoPlayer;
   engine::Ref<engine::SceneObject> hostObject;
   std::shared_ptr<engine::RenderTexture> renderTexture;
   HideHandler hideElementDisplayingAd;
+  /// The current video counts as seen once its first picture is shown.
+  bool impressionDue = false;
 };
 
 }  // namespace Halvory::CrossPromo

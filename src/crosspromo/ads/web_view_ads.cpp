@@ -40,7 +40,12 @@ void WebViewAd::Impress() {
 }
 
 void WebViewAd::OnExecuted(bool success) {
-  if (success) Impress();
+  if (success) {
+    Impress();
+  } else if (!impressionTracked && !std::exchange(showFailed, true)) {
+    // Its user may try it again, but the next request should bring another.
+    ReportShowFailed();
+  }
   (success ? Shown : ShowFailed).Raise();
 }
 

@@ -46,8 +46,8 @@ void VideoPlayer::ShowDuePicture() {
     due = std::move(frame);
   }
   if (!due) return;
-  hasPicture = true;
   targetTexture->SetImage(std::move(due->image));
+  if (!std::exchange(hasPicture, true)) Started.Raise();
 }
 
 void VideoPlayer::HandleEnd() {

@@ -22,6 +22,8 @@ class VideoPlayer : public Component {
   std::shared_ptr<Texture> targetTexture;
   bool isLooping = false;
 
+  /// The video's first picture is on the texture: once for each start, a loop's too.
+  Event<> Started;
   /// The end of the video, also of a looping one.
   Event<> LoopPointReached;
   /// The file is no video that can be played.
