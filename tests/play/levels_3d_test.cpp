@@ -146,4 +146,27 @@ TEST_F(Rigs, GoingBetweenA3DAndA2DLevelLeavesNothingOfTheOtherKind) {
   for (const std::string& text : playtest::VisibleTexts()) EXPECT_EQ(text.find("km/h"), text.npos);
 }
 
+TEST_F(Rigs, TheDevelopersTeleportFinishesALaunchedRunOnEitherKindOfLevel) {
+  Open(Orbit, 0, {}, R"({"_GAME_DEBUG": "true"})");
+  for (const char* control : {"Developer", "TeleportEnabled", "Developer"}) Tap(control);
+  for (const char* level : {"Level1", "Level3"}) {
+    SCOPED_TRACE(level);
+    Tap("Levels");
+    Tap(level);
+    driver->Tap("Start");
+    Hold();
+    ASSERT_TRUE(driver->Until([] { return playtest::GameState::Read().launched; }, 20));
+    driver->Release();
+    driver->Tap("Teleport");
+    ASSERT_TRUE(UntilResults());
+    // The track runs along x on a 2D level and along z on a 3D one.
+    const Vec3 finish = FinishTrigger::FinishWorldPos();
+    EXPECT_GE(Results().totalDistance, std::max(finish.x, finish.z) - 3);
+    EXPECT_TRUE(FinishTrigger::IsDone);
+    EXPECT_GE(FinishFlag2D::ReachedStars, 1);
+    EXPECT_TRUE(driver->Until([] { return CanTap("NextLevel"); }, 10));
+    Reload();
+  }
+}
+
 }  // namespace

@@ -99,7 +99,8 @@ class CarController : public Utils::SceneSingleton<CarController> {
 
  private:
   static constexpr std::string_view SoundFiredTag = tags::SoundFired, DontDestroyCarTag = tags::DontDestroyCar;
-  static constexpr std::string_view JumpDelayName = "JumpDelay", AirTimeCorName = "AirTimeCor";
+  static constexpr std::string_view JumpDelayName = "JumpDelay", AirTimeCorName = "AirTimeCor",
+                                    ArriveAtTheEndName = "ArriveAtTheEnd";
   static constexpr float IdleEnginePitch = 0.01f;
 
   void OnCreate() override;
@@ -134,6 +135,8 @@ class CarController : public Utils::SceneSingleton<CarController> {
   void ReportDistance(int outOf) const;
   void StopFlightRoutines();
   void ReleaseWheels(bool thrown);
+  /// Holds the end-of-run checks back until the physics has seen the car where the teleport put it.
+  engine::Routine ArriveAtTheEnd();
 
   /// The ground under the car, for the pull back onto the ramp and the test for lying on the roof.
   engine::LayerMask groundLayerMask = 0;
@@ -163,6 +166,7 @@ class CarController : public Utils::SceneSingleton<CarController> {
   bool afterJumpDelay = false;
   bool itsFirstHit = true;
   bool airTimeReset = false;
+  bool arrivingAtTheEnd = false;
   float nextHornSoundTime = 0;
 };
 

@@ -128,7 +128,8 @@ void CarController::UpdateFlight() {
     SfxManager::Instance()->StopSound(Clip::engineLoopMedium);
   }
   if (!afterJumpDelay) carRigid->SetAngularVelocity(0);
-  CheckGameOver();
+  // The finish zone and the flag see a car put at the end only in the next physics step.
+  if (!arrivingAtTheEnd) CheckGameOver();
 }
 
 void CarController::ReportDistance(int outOf) const {
@@ -197,11 +198,18 @@ void CarController::TryGameOver() {
 void CarController::TeleportAtTheEnd() {
   if (!afterJump) Jump();
   StopFlightRoutines();
-  carRigid->SetPosition(FinishTrigger::FinishWorldPos());
-  carRigid->SetRotation(0);
-  carRigid->SetVelocity({});
+  // Moving the object takes the wheels and parts along, and what reads the car's place in this frame finds it there.
+  Trans().SetPose(FinishTrigger::FinishWorldPos(), {});
+  SetMyVelocity({});
   carRigid->SetAngularVelocity(0);
   carRigid->SetKinematic(true);
+  StartRoutine(ArriveAtTheEnd(), ArriveAtTheEndName);
+}
+
+Routine CarController::ArriveAtTheEnd() {
+  arrivingAtTheEnd = true;
+  co_await PhysicsStep{};
+  arrivingAtTheEnd = false;
 }
 
 }  // namespace game
