@@ -12,7 +12,8 @@ void StallGuard::OnFrame() {
   auto& car = *Get<game::RearWheelDrive>();
   if (!car.Enabled()) return;
   if (!car.HasLaunched()) {
-    if (IsTrapped()) car.SoftResetGameplay(true);
+    // There is no run to show yet, so the level starts again, as it does for the skip control.
+    if (IsTrapped()) car.TrySoftResetGameplay();
     return;
   }
   const bool standing = Length(car.Rigid()->Velocity()) <= car.minVelocityMagnitude;

@@ -6,8 +6,9 @@
 
 namespace content {
 
-/// Ends the run of the 3D car on its object when it cannot end by itself: a drawn ramp has trapped it, it has come
-/// to lie on loose props without ever touching the ground, or something keeps it moving long after its landing.
+/// Ends the run of the 3D car on its object when it cannot end by itself: it has come to lie on loose props without
+/// ever touching the ground, or something keeps it moving long after its landing. A car that something (a drawn
+/// ramp, say) traps before the launch has the level restarted.
 class StallGuard : public engine::Component {
  public:
   // Game seconds.

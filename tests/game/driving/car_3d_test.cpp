@@ -248,6 +248,23 @@ TEST_F(Car3D, ByDefaultSkipRestartsTheLevelAndTheTeleportFinishesIt) {
   EXPECT_TRUE(FinishTrigger::IsDone);
 }
 
+TEST_F(Car3D, ACarHeldUpBeforeTheLaunchRestartsTheLevelInsteadOfShowingResults) {
+  Open(Alpine);
+  AddBox(Car().Trans().Position() + Vec3(0, 0, 4), {30, 30, 1});
+  driver->Tap("Start");
+  Hold();
+  ASSERT_EQ(CurrentBoard(), Board::gamePlay);
+  bool showedResults = false;
+  EXPECT_TRUE(driver->Until(
+      [&] {
+        showedResults |= CurrentBoard() == Board::resultPage;
+        return CurrentBoard() == Board::playMenu;
+      },
+      10));
+  EXPECT_FALSE(showedResults);
+  driver->Release();
+}
+
 TEST_F(Car3D, DentsAddUpShrinkTheHullAndCostLightsThenOneWheelThenAll) {
   Open(Alpine);
   Fly();
