@@ -111,9 +111,9 @@ void CrossPromoService::ExecuteClick(AdUnit adUnit, const DisplayedAdInfo& info)
   }
 }
 
-void CrossPromoService::ExecuteImpression(AdUnit adUnit, const DisplayedAdInfo& info) {
+void CrossPromoService::ExecuteImpression(AdUnit adUnit, const DisplayedAdInfo& info, bool advanceQueue) {
   try {
-    GetAdUnitController(adUnit).AdvanceQueue(info.placementIdentifier);
+    if (advanceQueue) GetAdUnitController(adUnit).AdvanceQueue(info.placementIdentifier);
     Walk(impressionTargets, &IImpressionTarget::ExecuteImpression, adUnit, info, ImpressionTexts);
   } catch (const std::exception& error) {
     Log::ErrorFormat(ImpressionTexts.unexpected, error);

@@ -36,7 +36,8 @@ class CrossPromoService : public ICoreService {
 
   /// The creatives' reports. Both return at once.
   void ExecuteClick(AdUnit adUnit, const DisplayedAdInfo& info);
-  void ExecuteImpression(AdUnit adUnit, const DisplayedAdInfo& info);
+  /// Without `advanceQueue` the placement stays where it is: the creative has given up its turn already.
+  void ExecuteImpression(AdUnit adUnit, const DisplayedAdInfo& info, bool advanceQueue = true);
   /// A creative that could not be shown gives up its turn, as a seen one does, so that the next one comes.
   void PassOverFailedAd(AdUnit adUnit, const DisplayedAdInfo& info);
 

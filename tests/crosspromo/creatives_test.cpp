@@ -120,16 +120,21 @@ TEST_F(Creatives, OneThatFailsToShowGivesTheNextItsTurn) {
       const auto square = ShowSquare();
       EXPECT_TRUE(Hears("shown gone hidden "));
     } else {
-      // Tried again, it still gives up its turn only once.
+      // Tried again, it still gives up its turn only once, even when it shows in the end.
       const auto ad = Take(unit);
       for (int tries = 0; tries < 2; ++tries) {
         ad->Show();
         EXPECT_TRUE(Hears("failed "));
       }
+      if (unit == AdUnit::Banner) {
+        engine::Messages::Post("core_CrossPromo_banners", "OnBannerShown",
+                               dynamic_cast<Halvory::CrossPromo::Banner&>(*ad).Identifier());
+        EXPECT_TRUE(Hears("shown "));
+      }
     }
     EXPECT_EQ(Next(unit), next);
   }
-  EXPECT_EQ(Impressions(), 0u);
+  EXPECT_EQ(Impressions(), 1u);
 }
 
 TEST_F(Creatives, TheSquarePlaysItsVideosInTurnUntilNoneIsLeft) {

@@ -1,5 +1,7 @@
 #include "crosspromo/ads/creative.h"
 
+#include <utility>
+
 #include "crosspromo/cross_promo_service.h"
 #include "framework/core/core.h"
 #include "framework/utility/exceptions.h"
@@ -18,10 +20,11 @@ void Creative::ReportClick() const {
 }
 
 void Creative::ReportImpression() const {
-  if (auto* service = Core::GetService<CrossPromoService>()) service->ExecuteImpression(unit, Info());
+  if (auto* service = Core::GetService<CrossPromoService>()) service->ExecuteImpression(unit, Info(), !turnGivenUp);
 }
 
-void Creative::ReportShowFailed() const {
+void Creative::ReportShowFailed() {
+  if (std::exchange(turnGivenUp, true)) return;
   if (auto* service = Core::GetService<CrossPromoService>()) service->PassOverFailedAd(unit, Info());
 }
 

@@ -17,14 +17,15 @@ class Creative : public IAd {
   bool MayBeUsed() const;
   void ReportClick() const;
   void ReportImpression() const;
-  /// Lets the placement go on to its next creative.
-  void ReportShowFailed() const;
+  /// Lets the placement go on to its next creative, once: a later impression then leaves it where it is.
+  void ReportShowFailed();
 
   DisplayedAdInfo currentlyDisplayedAdInfo;
 
  private:
   const AdUnit unit;
   bool isDestroyed = false;
+  bool turnGivenUp = false;
 };
 
 }  // namespace Halvory::CrossPromo

@@ -42,7 +42,7 @@ void WebViewAd::Impress() {
 void WebViewAd::OnExecuted(bool success) {
   if (success) {
     Impress();
-  } else if (!impressionTracked && !std::exchange(showFailed, true)) {
+  } else if (!impressionTracked) {
     // Its user may try it again, but the next request should bring another.
     ReportShowFailed();
   }

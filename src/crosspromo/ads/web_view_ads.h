@@ -29,8 +29,6 @@ class WebViewAd : public Creative {
   const std::string localHostAssetUrl;
   const std::string localContentAssetUrl;
   bool impressionTracked = false;
-  /// It has failed to show, and given up its turn.
-  bool showFailed = false;
 };
 
 /// May be hidden and shown again until it is destroyed.
