@@ -102,7 +102,7 @@ bool BundleLoad::Step() {
       archive->entry.reset(archive->zip.fopenIndex(archive->file.get(), archive->entryIndex, 0));
       archive->unpacked += BytesPerAsset;
       // Of two entries with one name the later stands, whole.
-      if (!isFolder) bundle->assets[asset].clear();
+      if (!isFolder) bundle->assets[asset] = {};
     }
     char piece[1 << 14];
     const zip_int64_t size = archive->entry ? archive->zip.fread(archive->entry.get(), piece, sizeof piece) : -1;

@@ -48,7 +48,7 @@ class OfflineEarningsManager : public Utils::SceneSingleton<OfflineEarningsManag
   engine::Routine TryShowOfflineEarningsCor();
   engine::Routine HideBoardCor(float delay);
 
-  /// A check has begun since the application started.
+  /// The check after the start has been made, whether or not it showed the board.
   static inline bool checkedFromStartInThisSession = false;
   Board boardToBack = Board::playMenu;
   bool showAfterVideoWatched = false;  ///< A video was asked for and its outcome has not arrived.
